@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+namespace vormeli {
+
+using IniValues = QList<std::pair<QString, QString>>;
+
+// One key of a GBK INI file; empty when the file, the section or the key is missing. Safe on any thread.
+QString ReadUserIni(const QString& section, const QString& key, const QString& file);
+// The file is replaced whole or not at all.
+bool WriteUserIni(const QString& section, const QString& key, const QString& value, const QString& file);
+bool WriteUserIni(const QString& section, const IniValues& values, const QString& file);
+
+// Section 软件配置 of the run directory's user.ini. Nothing is cached: every call goes to the file.
+class UserIni {
+public:
+    explicit UserIni(const QString& runDirectory) : path_(runDirectory + "/user.ini") {}
+
+    QString Read(const QString& key) const { return ReadUserIni(kSection, key, path_); }
+    QString Read(const QString& key, const QString& whenEmpty) const;
+    bool Write(const QString& key, const QString& value) const {
+        return WriteUserIni(kSection, key, value, path_);
+    }
+    bool Write(const IniValues& values) const { return WriteUserIni(kSection, values, path_); }
+
+    // Switches are stored as "开启" and "关闭"; a key that was never written is neither on nor off.
+    bool IsOn(const QString& key) const { return Read(key) == "开启"; }
+    bool IsOff(const QString& key) const { return Read(key) == "关闭"; }
+    bool WriteSwitch(const QString& key, bool on) const { return Write(key, on ? "开启" : "关闭"); }
+
+private:
+    static constexpr const char* kSection = "软件配置";
+
+    QString path_;
+};
+
+}  // namespace vormeli
