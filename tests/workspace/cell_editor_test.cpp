@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "core/files.h"
+#include "support/gui.h"
 #include "support/run_directory.h"
 #include "support/testing.h"
 #include "workspace/lists/result_columns.h"
@@ -27,11 +28,7 @@ struct EditedList {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window, 60'000));
     }
 
-    void DoubleClick(int row, int column) const {
-        const QModelIndex cell = list->model()->index(row, column);
-        const QRect visible = list->visualRect(cell) & list->viewport()->rect();
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, visible.center());
-    }
+    void DoubleClick(int row, int column) const { DoubleClickCell(list, row, column); }
     void Retype(const QString& text) const {
         editor->selectAll();
         QTest::keyClick(editor, Qt::Key_Delete);

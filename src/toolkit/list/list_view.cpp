@@ -10,6 +10,7 @@
 
 #include "core/files.h"
 #include "toolkit/list/list_delegate.h"
+#include "toolkit/theme.h"
 
 namespace vormeli {
 
@@ -19,7 +20,6 @@ constexpr int kNarrowestColumn = 8;
 // Below this width the list scrolls sideways instead of squeezing its stretching column.
 constexpr int kNarrowestStretch = 120;
 constexpr int kHintMargin = 16;
-constexpr int kHintAlpha = 140;
 
 QStringList CaptionsOf(const QList<ListColumn>& columns) {
     QStringList captions;
@@ -186,13 +186,18 @@ void ListView::SelectRow(int row) {
 }
 
 void ListView::ScrollToRow(int row) {
-    scrollTo(model_->index(row, 0), EnsureVisible);
+    const int sideways = horizontalScrollBar()->value();
+    QTreeView::scrollTo(model_->index(row, 0));
+    horizontalScrollBar()->setValue(sideways);
 }
 
+// Qt follows the current cell; here only its row matters.
 void ListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
-    const int sideways = horizontalScrollBar()->value();
-    QTreeView::scrollTo(index, hint);
-    horizontalScrollBar()->setValue(sideways);
+    if (index == currentIndex() && hint == EnsureVisible) {
+        ScrollToRow(index.row());
+    } else {
+        QTreeView::scrollTo(index, hint);
+    }
 }
 
 void ListView::LoadContent(const QByteArray& bytes) {
@@ -263,10 +268,8 @@ void ListView::focusInEvent(QFocusEvent* event) {
 void ListView::paintEvent(QPaintEvent* event) {
     QTreeView::paintEvent(event);
     if (RowCount() == 0 && !hint_.isEmpty()) {
-        QColor colour = palette().color(QPalette::Text);
-        colour.setAlpha(kHintAlpha);
         QPainter painter(viewport());
-        painter.setPen(colour);
+        painter.setPen(kMutedColor);
         painter.drawText(viewport()->rect() - (QMargins() + kHintMargin), Qt::AlignCenter | Qt::TextWordWrap,
                          hint_);
     }

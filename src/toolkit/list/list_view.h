@@ -70,7 +70,6 @@ public:
     // Selects the row and scrolls it into view; kNoRow selects none.
     void SelectRow(int row);
     void ScrollToRow(int row);
-    // Never sideways: a cell must not slip away between the two clicks of a double-click.
     void scrollTo(const QModelIndex& index, ScrollHint hint) override;
 
     // Replaces the rows with those of a list file. Image numbers beyond the image lists count as none.
