@@ -46,13 +46,14 @@ void DrawIconButton(QPushButton& button) {
         painter.setFont(CreateButtonFont());
     }
     const QPixmap icon = style::PushButtonIcon(option, &button);
-    const QSize caption = painter.fontMetrics().size(Qt::TextSingleLine | Qt::TextShowMnemonic, button.text());
+    const QSize caption =
+        painter.fontMetrics().size(Qt::TextSingleLine | Qt::TextShowMnemonic, button.text());
     const IconButtonLayout layout =
         LayOutIconButton(button.size(), icon.deviceIndependentSize().toSize(), caption, state);
     painter.drawPixmap(layout.icon, icon);
     painter.setPen(style::PushButtonColors(option, &button).text);
-    painter.drawText(QRect(layout.caption, caption), Qt::TextSingleLine | Qt::TextShowMnemonic | Qt::TextDontClip,
-                     button.text());
+    painter.drawText(QRect(layout.caption, caption),
+                     Qt::TextSingleLine | Qt::TextShowMnemonic | Qt::TextDontClip, button.text());
 }
 
 // Keeps one button's draw state in step with the mouse, and paints the button.
@@ -73,7 +74,9 @@ public:
             return false;
         }
         switch (event->type()) {
-            case QEvent::Paint: DrawIconButton(*button_); return true;
+            case QEvent::Paint:
+                DrawIconButton(*button_);
+                return true;
             case QEvent::Enter:
             case QEvent::MouseMove:
                 if (GetButtonDrawState(button_) == ButtonDrawState::kNormal) {
@@ -82,15 +85,19 @@ public:
                 return false;
             case QEvent::Leave:
             case QEvent::Hide:
-            case QEvent::EnabledChange: Show(ButtonDrawState::kNormal); return false;
+            case QEvent::EnabledChange:
+                Show(ButtonDrawState::kNormal);
+                return false;
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
                 if (IsLeft(event)) {
                     Show(ButtonDrawState::kPressed);
                 }
                 return false;
-            case QEvent::MouseButtonRelease: return IsLeft(event) && Release(watched, event);
-            default: return false;
+            case QEvent::MouseButtonRelease:
+                return IsLeft(event) && Release(watched, event);
+            default:
+                return false;
         }
     }
 

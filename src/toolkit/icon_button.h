@@ -21,7 +21,8 @@ struct IconButtonLayout {
 // For a button whose own font names no family.
 [[nodiscard]] QFont CreateButtonFont();
 
-// Skins the window and everything below it that is a push button with an icon. Doing it again changes nothing.
+// Skins the window and everything below it that is a push button with an icon. Doing it again changes
+// nothing.
 void SkinIconButtons(QWidget* window);
 void SubclassIconButton(QPushButton* button);
 [[nodiscard]] bool IsSkinned(const QPushButton* button);
@@ -29,6 +30,7 @@ void SubclassIconButton(QPushButton* button);
 void SetButtonDrawState(QPushButton* button, ButtonDrawState state);
 [[nodiscard]] ButtonDrawState GetButtonDrawState(const QPushButton* button);
 
-[[nodiscard]] IconButtonLayout LayOutIconButton(QSize button, QSize icon, QSize caption, ButtonDrawState state);
+[[nodiscard]] IconButtonLayout LayOutIconButton(QSize button, QSize icon, QSize caption,
+                                                ButtonDrawState state);
 
 }  // namespace vormeli

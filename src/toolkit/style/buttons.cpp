@@ -23,24 +23,25 @@ QColor RoleColor(const QStyleOption& option, const QWidget* button) {
     }
     const QString role = button->property("role").toString();
     if (role == u"danger") {
-        return kDanger;
+        return kDangerColor;
     }
     const auto* push = qstyleoption_cast<const QStyleOptionButton*>(&option);
-    const bool answersDialog = push != nullptr && push->features.testFlag(QStyleOptionButton::DefaultButton) &&
+    const bool answersDialog = push != nullptr &&
+                               push->features.testFlag(QStyleOptionButton::DefaultButton) &&
                                qobject_cast<const QDialogButtonBox*>(button->parent()) != nullptr;
-    return role == u"primary" || answersDialog ? kAccent : QColor();
+    return role == u"primary" || answersDialog ? kAccentColor : QColor();
 }
 
 // The box or disc of a check box or radio button; returns where its mark goes.
 QRectF DrawIndicator(const QStyleOption& option, QPainter& painter, qreal radius, bool marked) {
     const QRectF box = CenteredSquare(option.rect, std::min({16, option.rect.width(), option.rect.height()}));
     if (!IsEnabled(option)) {
-        DrawBox(painter, box, radius, marked ? kAccentSoft : kDisabledFill, marked ? QColor() : kBorder);
+        DrawBox(painter, box, radius, marked ? kAccentSoft : kDisabledFill, marked ? QColor() : kBorderColor);
     } else if (marked) {
-        DrawBox(painter, box, radius, IsHovered(option) ? kAccent.darker(112) : kAccent);
+        DrawBox(painter, box, radius, IsHovered(option) ? kAccentColor.darker(112) : kAccentColor);
     } else {
-        DrawBox(painter, box, radius, option.state.testFlag(QStyle::State_Sunken) ? kAccentTint : kCard,
-                IsHovered(option) ? kAccent : kStrongBorder);
+        DrawBox(painter, box, radius, option.state.testFlag(QStyle::State_Sunken) ? kAccentTint : kCardColor,
+                IsHovered(option) ? kAccentColor : kStrongBorder);
     }
     return box;
 }
@@ -49,20 +50,20 @@ QRectF DrawIndicator(const QStyleOption& option, QPainter& painter, qreal radius
 
 ButtonColors PushButtonColors(const QStyleOption& option, const QWidget* button) {
     if (!IsEnabled(option)) {
-        return {kDisabledFill, kBorder, kDisabledText};
+        return {kDisabledFill, kBorderColor, kDisabledText};
     }
     if (const QColor role = RoleColor(option, button); role.isValid()) {
         const int hoverShade = IsHovered(option) ? 112 : 100;
         const QColor fill = role.darker(IsPressed(option) ? 130 : hoverShade);
-        return {fill, fill, kCard};
+        return {fill, fill, kCardColor};
     }
     if (IsPressed(option)) {
-        return {kAccentTint, kAccent, kAccent};
+        return {kAccentTint, kAccentColor, kAccentColor};
     }
     if (IsHovered(option)) {
-        return {kAccentWash, kAccentSoft, kAccent};
+        return {kAccentWash, kAccentSoft, kAccentColor};
     }
-    return {kCard, kControlBorder, option.palette.buttonText().color()};
+    return {kCardColor, kControlBorder, option.palette.buttonText().color()};
 }
 
 QPixmap PushButtonIcon(const QStyleOptionButton& option, const QWidget* button) {
@@ -81,11 +82,11 @@ void DrawPushButtonPanel(const QStyleOption& option, QPainter& painter, const QW
     }
     const bool filled = colors.fill == colors.border;
     if (!filled) {
-        DrawBox(painter, option.rect, kControlRadius, {}, kAccent);
+        DrawBox(painter, option.rect, kControlRadius, {}, kAccentColor);
     }
     const int inset = filled ? 2 : 1;
     DrawBox(painter, option.rect.adjusted(inset, inset, -inset, -inset), kControlRadius - inset, {},
-            filled ? kCard : kAccent);
+            filled ? kCardColor : kAccentColor);
 }
 
 void DrawToolButtonPanel(const QStyleOption& option, QPainter& painter) {
@@ -103,9 +104,9 @@ void DrawCheckBox(const QStyleOption& option, QPainter& painter) {
     const bool ticked = option.state.testFlag(QStyle::State_On);
     const QRectF box = DrawIndicator(option, painter, 4, ticked || partly);
     if (partly) {
-        DrawBox(painter, CenteredSquare(box, 8).adjusted(0, 3, 0, -3), 1, kCard);
+        DrawBox(painter, CenteredSquare(box, 8).adjusted(0, 3, 0, -3), 1, kCardColor);
     } else if (ticked) {
-        DrawTick(painter, box, kCard);
+        DrawTick(painter, box, kCardColor);
     }
 }
 
@@ -113,7 +114,7 @@ void DrawRadio(const QStyleOption& option, QPainter& painter) {
     const bool chosen = option.state.testFlag(QStyle::State_On);
     const QRectF disc = DrawIndicator(option, painter, 8, chosen);
     if (chosen) {
-        DrawBox(painter, CenteredSquare(disc, 6), 3, kCard);
+        DrawBox(painter, CenteredSquare(disc, 6), 3, kCardColor);
     }
 }
 

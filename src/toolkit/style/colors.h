@@ -1,24 +1,20 @@
 #pragma once
 
+// The shades that controls need beside the colours of the theme.
+
 #include <QColor>
+
+#include "toolkit/theme.h"
 
 namespace vormeli::style {
 
-inline constexpr QColor kWindow{0xF4, 0xF6, 0xFA};
-inline constexpr QColor kCard{0xFF, 0xFF, 0xFF};
-inline constexpr QColor kBorder{0xDD, 0xE3, 0xEC};
 inline constexpr QColor kControlBorder{0xC9, 0xD1, 0xDE};
 inline constexpr QColor kStrongBorder{0x94, 0xA0, 0xB3};
-inline constexpr QColor kText{0x1F, 0x29, 0x37};
-inline constexpr QColor kMuted{0x6B, 0x72, 0x80};
 inline constexpr QColor kDisabledText{0x9C, 0xA3, 0xAF};
 inline constexpr QColor kDisabledFill{0xF1, 0xF3, 0xF7};
 inline constexpr QColor kHover{0xEA, 0xEF, 0xF7};
-inline constexpr QColor kAccent{0x25, 0x63, 0xEB};
 inline constexpr QColor kAccentWash{0xEF, 0xF6, 0xFF};
 inline constexpr QColor kAccentTint{0xDB, 0xEA, 0xFE};
 inline constexpr QColor kAccentSoft{0x93, 0xB4, 0xF5};
-inline constexpr QColor kDanger{0xDC, 0x26, 0x26};
-inline constexpr QColor kSuccess{0x16, 0xA3, 0x4A};
 
 }  // namespace vormeli::style

@@ -12,10 +12,10 @@ constexpr int kShortestThumb = 28;
 
 QColor FieldBorder(const QStyleOption& option, const QColor& atRest) {
     if (!IsEnabled(option)) {
-        return kBorder;
+        return kBorderColor;
     }
     if (option.state.testFlag(QStyle::State_HasFocus)) {
-        return kAccent;
+        return kAccentColor;
     }
     return IsHovered(option) ? kStrongBorder : atRest;
 }
@@ -29,7 +29,7 @@ QRectF Band(const QRectF& rect, bool horizontal, qreal thickness) {
 
 void DrawTrack(QPainter& painter, const QRectF& track, const QRectF& filled, const QColor& color) {
     const qreal radius = std::min(track.width(), track.height()) / 2;
-    DrawBox(painter, track, radius, kBorder);
+    DrawBox(painter, track, radius, kBorderColor);
     painter.save();
     painter.setClipRect(filled, Qt::IntersectClip);
     DrawBox(painter, track, radius, color);
@@ -45,9 +45,22 @@ void DrawFieldPanel(const QStyleOption& option, QPainter& painter) {
     DrawBox(painter, option.rect, kControlRadius, fill, FieldBorder(option, kControlBorder));
 }
 
+void DrawDropZone(const QStyleOption& option, QPainter& painter) {
+    QPen dashes(FieldBorder(option, kAccentSoft));
+    dashes.setDashPattern({4, 4});
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(dashes);
+    painter.setBrush(IsEnabled(option) ? kAccentWash : kDisabledFill);
+    painter.drawRoundedRect(QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5), kControlRadius,
+                            kControlRadius);
+    painter.restore();
+}
+
 void DrawViewFrame(const QStyleOption& option, QPainter& painter) {
     const bool focused = option.state.testFlag(QStyle::State_HasFocus);
-    DrawBox(painter, option.rect, kControlRadius, option.palette.base().color(), focused ? kAccentSoft : kBorder);
+    DrawBox(painter, option.rect, kControlRadius, option.palette.base().color(),
+            focused ? kAccentSoft : kBorderColor);
 }
 
 void DrawProgressBar(const QStyleOptionProgressBar& option, QPainter& painter) {
@@ -58,7 +71,7 @@ void DrawProgressBar(const QStyleOptionProgressBar& option, QPainter& painter) {
         const int width = std::max(option.fontMetrics.horizontalAdvance("100%"),
                                    option.fontMetrics.horizontalAdvance(option.text));
         painter.save();
-        painter.setPen(IsEnabled(option) ? kMuted : kDisabledText);
+        painter.setPen(IsEnabled(option) ? kMutedColor : kDisabledText);
         painter.drawText(room, Qt::AlignRight | Qt::AlignVCenter, option.text);
         painter.restore();
         room.setRight(room.right() - width - 6);
@@ -69,16 +82,18 @@ void DrawProgressBar(const QStyleOptionProgressBar& option, QPainter& painter) {
     const qreal left = range > 0 ? 1 - std::clamp(done / range, 0.0, 1.0) : 1;
     const QRectF filled = horizontal ? track.adjusted(0, 0, -left * track.width(), 0)
                                      : track.adjusted(0, left * track.height(), 0, 0);
-    DrawTrack(painter, track, filled, IsEnabled(option) ? kAccent : kDisabledText);
+    DrawTrack(painter, track, filled, IsEnabled(option) ? kAccentColor : kDisabledText);
 }
 
-void DrawComboBox(const QStyle& style, const QStyleOptionComplex& option, QPainter& painter, const QWidget* widget) {
+void DrawComboBox(const QStyle& style, const QStyleOptionComplex& option, QPainter& painter,
+                  const QWidget* widget) {
     DrawFieldPanel(option, painter);
     DrawChevron(painter, style.subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, widget),
-                Qt::DownArrow, IsEnabled(option) ? kMuted : kDisabledText);
+                Qt::DownArrow, IsEnabled(option) ? kMutedColor : kDisabledText);
 }
 
-void DrawSpinBox(const QStyle& style, const QStyleOptionSpinBox& option, QPainter& painter, const QWidget* widget) {
+void DrawSpinBox(const QStyle& style, const QStyleOptionSpinBox& option, QPainter& painter,
+                 const QWidget* widget) {
     if (option.frame) {
         DrawFieldPanel(option, painter);
     }
@@ -88,16 +103,19 @@ void DrawSpinBox(const QStyle& style, const QStyleOptionSpinBox& option, QPainte
     for (const bool up : {true, false}) {
         const QStyle::SubControl part = up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown;
         const auto step = up ? QAbstractSpinBox::StepUpEnabled : QAbstractSpinBox::StepDownEnabled;
-        QColor color = IsHovered(option) && option.activeSubControls == part ? kAccent : kMuted;
+        QColor color = IsHovered(option) && option.activeSubControls == part ? kAccentColor : kMutedColor;
         if (!IsEnabled(option) || !option.stepEnabled.testFlag(step)) {
             color = kControlBorder;
         }
-        DrawChevron(painter, style.subControlRect(QStyle::CC_SpinBox, &option, part, widget).translated(-1, up ? 1 : -1),
-                    up ? Qt::UpArrow : Qt::DownArrow, color);
+        DrawChevron(
+            painter,
+            style.subControlRect(QStyle::CC_SpinBox, &option, part, widget).translated(-1, up ? 1 : -1),
+            up ? Qt::UpArrow : Qt::DownArrow, color);
     }
 }
 
-void DrawSlider(const QStyle& style, const QStyleOptionSlider& option, QPainter& painter, const QWidget* widget) {
+void DrawSlider(const QStyle& style, const QStyleOptionSlider& option, QPainter& painter,
+                const QWidget* widget) {
     const bool horizontal = option.orientation == Qt::Horizontal;
     const QRectF handle = style.subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, widget);
     const QRectF lane = horizontal ? QRectF(1, handle.top(), option.rect.width() - 2, handle.height())
@@ -108,11 +126,13 @@ void DrawSlider(const QStyle& style, const QStyleOptionSlider& option, QPainter&
     if (option.upsideDown) {
         filled.setTopLeft(horizontal ? QPointF(middle.x(), track.top()) : QPointF(track.left(), middle.y()));
     } else {
-        filled.setBottomRight(horizontal ? QPointF(middle.x(), track.bottom()) : QPointF(track.right(), middle.y()));
+        filled.setBottomRight(horizontal ? QPointF(middle.x(), track.bottom())
+                                         : QPointF(track.right(), middle.y()));
     }
-    const QColor color = IsEnabled(option) ? kAccent : kControlBorder;
+    const QColor color = IsEnabled(option) ? kAccentColor : kControlBorder;
     DrawTrack(painter, track, filled, color);
-    DrawBox(painter, CenteredSquare(handle, 16), 8, kCard, HasKeyboardFocus(option) ? kAccent : kControlBorder);
+    DrawBox(painter, CenteredSquare(handle, 16), 8, kCardColor,
+            HasKeyboardFocus(option) ? kAccentColor : kControlBorder);
     const qreal dot = IsHovered(option) || HasKeyboardFocus(option) ? 10 : 8;
     DrawBox(painter, CenteredSquare(handle, dot), dot / 2, color);
 }
@@ -137,14 +157,20 @@ QRect ScrollBarRect(const QStyleOptionSlider& option, QStyle::SubControl part) {
     const int start = QStyle::sliderPositionFromValue(option.minimum, option.maximum, option.sliderPosition,
                                                       length - thumb, option.upsideDown);
     const auto span = [&](int from, int size) {
-        return horizontal ? QRect(from, 0, size, option.rect.height()) : QRect(0, from, option.rect.width(), size);
+        return horizontal ? QRect(from, 0, size, option.rect.height())
+                          : QRect(0, from, option.rect.width(), size);
     };
     switch (part) {
-        case QStyle::SC_ScrollBarGroove: return span(0, length);
-        case QStyle::SC_ScrollBarSlider: return span(start, thumb);
-        case QStyle::SC_ScrollBarSubPage: return span(0, start);
-        case QStyle::SC_ScrollBarAddPage: return span(start + thumb, length - start - thumb);
-        default: return {};
+        case QStyle::SC_ScrollBarGroove:
+            return span(0, length);
+        case QStyle::SC_ScrollBarSlider:
+            return span(start, thumb);
+        case QStyle::SC_ScrollBarSubPage:
+            return span(0, start);
+        case QStyle::SC_ScrollBarAddPage:
+            return span(start + thumb, length - start - thumb);
+        default:
+            return {};
     }
 }
 

@@ -3,7 +3,10 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QDialogButtonBox>
+#include <QLayout>
+#include <QMessageBox>
 #include <QStyleOption>
+#include <QToolBar>
 
 #include <algorithm>
 #include <array>
@@ -18,24 +21,24 @@ namespace {
 
 constexpr int kControlHeight = 28;
 constexpr int kRowHeight = 26;
-constexpr QSize kNavigationButton{62, 50};
+constexpr QSize kNavigationButton{78, 62};
 
 constexpr auto kPaletteColors = std::to_array<std::pair<QPalette::ColorRole, QColor>>({
-    {QPalette::Window, kWindow},
-    {QPalette::WindowText, kText},
-    {QPalette::Base, kCard},
+    {QPalette::Window, kWindowColor},
+    {QPalette::WindowText, kTextColor},
+    {QPalette::Base, kCardColor},
     {QPalette::AlternateBase, QColor(0xF8, 0xFA, 0xFC)},
-    {QPalette::Text, kText},
+    {QPalette::Text, kTextColor},
     {QPalette::PlaceholderText, kDisabledText},
-    {QPalette::Button, kCard},
-    {QPalette::ButtonText, kText},
+    {QPalette::Button, kCardColor},
+    {QPalette::ButtonText, kTextColor},
     {QPalette::Highlight, QColor(0xCF, 0xE1, 0xFD)},
-    {QPalette::HighlightedText, kText},
-    {QPalette::Link, kAccent},
-    {QPalette::LinkVisited, kAccent},
-    {QPalette::ToolTipBase, kText},
-    {QPalette::ToolTipText, kCard},
-    {QPalette::Mid, kBorder},
+    {QPalette::HighlightedText, kTextColor},
+    {QPalette::Link, kAccentColor},
+    {QPalette::LinkVisited, kAccentColor},
+    {QPalette::ToolTipBase, kTextColor},
+    {QPalette::ToolTipText, kCardColor},
+    {QPalette::Mid, kBorderColor},
     {QPalette::Dark, kControlBorder},
 });
 
@@ -56,6 +59,7 @@ constexpr auto kMetrics = std::to_array<std::pair<QStyle::PixelMetric, int>>({
     {QStyle::PM_TabBarTabOverlap, 0},
     {QStyle::PM_ToolBarIconSize, 18},
     {QStyle::PM_ToolBarFrameWidth, 0},
+    {QStyle::PM_ToolBarItemMargin, 0},
     {QStyle::PM_ToolBarItemSpacing, 2},
     {QStyle::PM_ToolBarSeparatorExtent, 7},
     {QStyle::PM_ToolTipLabelFrameWidth, 4},
@@ -83,6 +87,7 @@ constexpr auto kStandardIcons = std::to_array<std::pair<QStyle::StandardPixmap, 
     {QStyle::SP_FileDialogNewFolder, "icons/add-folder"},
     {QStyle::SP_FileDialogListView, "icons/align-left"},
     {QStyle::SP_FileDialogDetailedView, "icons/list"},
+    {QStyle::SP_ComputerIcon, "icons/computer"},
     {QStyle::SP_DirIcon, "icons/folder"},
     {QStyle::SP_DirHomeIcon, "icons/guide"},
     {QStyle::SP_FileIcon, "icons/file-text"},
@@ -99,7 +104,7 @@ const typename Table::value_type::second_type* Find(const Table& table, Key key)
 FlatStyle::FlatStyle() : QProxyStyle("Fusion") {}
 
 QPalette FlatStyle::standardPalette() const {
-    QPalette palette(kCard, kWindow);
+    QPalette palette(kCardColor, kWindowColor);
     for (const auto& [role, color] : kPaletteColors) {
         palette.setColor(role, color);
     }
@@ -114,18 +119,19 @@ void FlatStyle::polish(QWidget* widget) {
     QProxyStyle::polish(widget);
     if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
         view->viewport()->setAttribute(Qt::WA_Hover);
+    } else if (auto* bar = qobject_cast<QToolBar*>(widget); IsNavigationBar(bar)) {
+        // A toolbar reads its metrics when it is made, before it has a name.
+        bar->setIconSize({24, 24});
+        bar->layout()->setContentsMargins(5, 5, 5, 5);
+    } else if (qobject_cast<QMessageBox*>(widget) != nullptr) {
+        widget->layout()->setContentsMargins(20, 20, 20, 16);
+        widget->layout()->setSpacing(10);
     }
 }
 
 int FlatStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
     if (metric == PM_DefaultFrameWidth && qobject_cast<const QAbstractScrollArea*>(widget) != nullptr) {
         return 3;  // keeps the square viewport clear of the rounded corners
-    }
-    if (metric == PM_ToolBarItemMargin) {
-        return IsNavigationBar(widget) ? 5 : 0;
-    }
-    if (metric == PM_ToolBarIconSize && IsNavigationBar(widget)) {
-        return 24;
     }
     const int* value = Find(kMetrics, metric);
     return value != nullptr ? *value : QProxyStyle::pixelMetric(metric, option, widget);
@@ -152,23 +158,31 @@ QSize FlatStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
         }
         case CT_ToolButton:
             if (widget != nullptr && IsNavigationBar(widget->parent())) {
-                return kNavigationButton;
+                return kNavigationButton.expandedTo({contents.width(), 0});
             }
             return {std::max(kControlHeight, size.width()), height};
         case CT_LineEdit:
-        case CT_ComboBox: return {size.width() + 8, height};
-        case CT_SpinBox: return {size.width() + 8, std::max(kControlHeight, option->fontMetrics.height() + 6)};
-        case CT_TabBarTab: return {size.width(), kRowHeight};
-        case CT_HeaderSection: return {size.width(), kRowHeight};
-        case CT_ItemViewItem: return {size.width(), std::max(kRowHeight, size.height())};
-        case CT_ProgressBar: return contents.width() > contents.height() ? QSize(size.width(), 18) : size;
-        case CT_GroupBox: return {contents.width() + 20, contents.height()};
+        case CT_ComboBox:
+            return {size.width() + 8, height};
+        case CT_SpinBox:
+            return {size.width() + 8, std::max(kControlHeight, option->fontMetrics.height() + 6)};
+        case CT_TabBarTab:
+            return {size.width(), kRowHeight};
+        case CT_HeaderSection:
+            return {size.width(), kRowHeight};
+        case CT_ItemViewItem:
+            return {size.width(), std::max(kRowHeight, size.height())};
+        case CT_ProgressBar:
+            return contents.width() > contents.height() ? QSize(size.width(), 18) : size;
+        case CT_GroupBox:
+            return {contents.width() + 20, contents.height()};
         case CT_MenuItem:
             if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
                 return MenuItemSize(*item, contents);
             }
             return size;
-        default: return size;
+        default:
+            return size;
     }
 }
 
@@ -186,18 +200,32 @@ QRect FlatStyle::subControlRect(ComplexControl control, const QStyleOptionComple
     if (const auto* card = qstyleoption_cast<const QStyleOptionGroupBox*>(option)) {
         return CardRect(*card, part);
     }
-    if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option); bar && control == CC_ScrollBar) {
-        return ScrollBarRect(*bar, part);
+    const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (slider != nullptr && control == CC_ScrollBar) {
+        return ScrollBarRect(*slider, part);
     }
     const QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+    if (slider != nullptr && control == CC_Slider && part == SC_SliderHandle) {
+        // The handle takes the slider's whole breadth, which centres it and makes it easy to hit.
+        return slider->orientation == Qt::Horizontal
+                   ? QRect(rect.x(), 0, rect.width(), slider->rect.height())
+                   : QRect(0, rect.y(), slider->rect.width(), rect.height());
+    }
     const bool text = (control == CC_ComboBox && part == SC_ComboBoxEditField) ||
                       (control == CC_SpinBox && part == SC_SpinBoxEditField);
     return text ? rect.adjusted(3, 0, 0, 0) : rect;
 }
 
+QPixmap FlatStyle::generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap,
+                                       const QStyleOption* option) const {
+    // A row's picture tells its state by colour, so selecting the row must not wash it out.
+    return mode == QIcon::Selected ? pixmap : QProxyStyle::generatedIconPixmap(mode, pixmap, option);
+}
+
 QIcon FlatStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
     const auto* name = Find(kStandardIcons, icon);
-    return name != nullptr ? QIcon(QString(":/%1.svg").arg(*name)) : QProxyStyle::standardIcon(icon, option, widget);
+    return name != nullptr ? QIcon(QString(":/%1.svg").arg(*name))
+                           : QProxyStyle::standardIcon(icon, option, widget);
 }
 
 }  // namespace vormeli::style

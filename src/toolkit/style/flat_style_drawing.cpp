@@ -14,10 +14,21 @@ namespace vormeli::style {
 namespace {
 
 void DrawArrow(const QStyleOption& option, QPainter& painter, Qt::ArrowType direction) {
-    DrawChevron(painter, option.rect, direction, IsEnabled(option) ? kMuted : kDisabledText);
+    DrawChevron(painter, option.rect, direction, IsEnabled(option) ? kMutedColor : kDisabledText);
+}
+
+void DrawSortArrow(const QStyleOption& option, QPainter& painter) {
+    const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(&option);
+    // Qt calls an ascending column "SortDown".
+    const bool ascending = header != nullptr && header->sortIndicator == QStyleOptionHeader::SortDown;
+    DrawArrow(option, painter, ascending ? Qt::UpArrow : Qt::DownArrow);
 }
 
 void DrawLineEdit(const QStyleOption& option, QPainter& painter, const QWidget* widget) {
+    if (widget != nullptr && widget->property("role") == "dropZone") {
+        DrawDropZone(option, painter);
+        return;
+    }
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(&option);
     if (frame == nullptr || frame->lineWidth > 0) {
         DrawFieldPanel(option, painter);
@@ -36,7 +47,7 @@ void DrawFrame(const QStyleOption& option, QPainter& painter, const QWidget* wid
     } else if (qobject_cast<const QAbstractScrollArea*>(widget) != nullptr) {
         DrawViewFrame(option, painter);
     } else {
-        DrawBox(painter, option.rect, kCardRadius, kCard, kBorder);
+        DrawBox(painter, option.rect, kCardRadius, kCardColor, kBorderColor);
     }
 }
 
@@ -62,30 +73,50 @@ void DrawItemPanel(const QStyleOptionViewItem& item, QPainter& painter) {
 void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                               const QWidget* widget) const {
     switch (element) {
-        case PE_PanelButtonCommand: return DrawPushButtonPanel(*option, *painter, widget);
-        case PE_PanelButtonTool: return DrawToolButtonPanel(*option, *painter);
+        case PE_PanelButtonCommand:
+            return DrawPushButtonPanel(*option, *painter, widget);
+        case PE_PanelButtonTool:
+            return DrawToolButtonPanel(*option, *painter);
         case PE_IndicatorCheckBox:
-        case PE_IndicatorItemViewItemCheck: return DrawCheckBox(*option, *painter);
-        case PE_IndicatorRadioButton: return DrawRadio(*option, *painter);
-        case PE_IndicatorArrowUp: return DrawArrow(*option, *painter, Qt::UpArrow);
-        case PE_IndicatorArrowDown: return DrawArrow(*option, *painter, Qt::DownArrow);
-        case PE_IndicatorArrowLeft: return DrawArrow(*option, *painter, Qt::LeftArrow);
-        case PE_IndicatorArrowRight: return DrawArrow(*option, *painter, Qt::RightArrow);
-        case PE_IndicatorToolBarSeparator: return DrawToolBarSeparator(*option, *painter);
-        case PE_PanelLineEdit: return DrawLineEdit(*option, *painter, widget);
-        case PE_Frame: return DrawFrame(*option, *painter, widget);
-        case PE_FrameTabWidget: return DrawTabPane(*option, *painter);
-        case PE_FrameTabBarBase: return DrawEdge(*painter, option->rect, Qt::BottomEdge);
-        case PE_PanelMenu: return painter->fillRect(option->rect, kCard);
-        case PE_FrameMenu: return DrawBox(*painter, option->rect, 0.5, {}, kControlBorder);
-        case PE_PanelTipLabel: return painter->fillRect(option->rect, option->palette.toolTipBase());
+        case PE_IndicatorItemViewItemCheck:
+            return DrawCheckBox(*option, *painter);
+        case PE_IndicatorRadioButton:
+            return DrawRadio(*option, *painter);
+        case PE_IndicatorArrowUp:
+            return DrawArrow(*option, *painter, Qt::UpArrow);
+        case PE_IndicatorArrowDown:
+            return DrawArrow(*option, *painter, Qt::DownArrow);
+        case PE_IndicatorArrowLeft:
+            return DrawArrow(*option, *painter, Qt::LeftArrow);
+        case PE_IndicatorArrowRight:
+            return DrawArrow(*option, *painter, Qt::RightArrow);
+        case PE_IndicatorHeaderArrow:
+            return DrawSortArrow(*option, *painter);
+        case PE_IndicatorToolBarSeparator:
+            return DrawToolBarSeparator(*option, *painter);
+        case PE_PanelLineEdit:
+            return DrawLineEdit(*option, *painter, widget);
+        case PE_Frame:
+            return DrawFrame(*option, *painter, widget);
+        case PE_FrameTabWidget:
+            return DrawTabPane(*option, *painter);
+        case PE_FrameTabBarBase:
+            return DrawEdge(*painter, option->rect, Qt::BottomEdge);
+        case PE_PanelMenu:
+            return painter->fillRect(option->rect, kCardColor);
+        case PE_FrameMenu:
+            return DrawBox(*painter, option->rect, 0.5, {}, kControlBorder);
+        case PE_PanelTipLabel:
+            return painter->fillRect(option->rect, option->palette.toolTipBase());
         case PE_PanelStatusBar:
-            painter->fillRect(option->rect, kCard);
+            painter->fillRect(option->rect, kCardColor);
             return DrawEdge(*painter, option->rect, Qt::TopEdge);
-        case PE_FrameStatusBarItem: return;
+        case PE_FrameStatusBarItem:
+            return;
         case PE_FrameFocusRect:
             // A push button shows its focus in its border.
-            if (option->state.testFlag(State_KeyboardFocusChange) && !(widget && widget->inherits("QPushButton"))) {
+            if (option->state.testFlag(State_KeyboardFocusChange) &&
+                !(widget && widget->inherits("QPushButton"))) {
                 DrawBox(*painter, option->rect, 4, {}, kAccentSoft);
             }
             return;
@@ -94,7 +125,8 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
                 DrawItemPanel(*item, *painter);
             }
             return;
-        default: return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        default:
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 }
 
@@ -120,7 +152,7 @@ void FlatStyle::drawControl(ControlElement element, const QStyleOption* option, 
     } else if (element == CE_HeaderSection) {
         DrawHeaderSection(*option, *painter);
     } else if (element == CE_HeaderEmptyArea) {
-        painter->fillRect(option->rect, kWindow);
+        painter->fillRect(option->rect, kWindowColor);
     } else if (element == CE_ToolBar) {
         DrawToolBar(*painter, widget);
     } else if (element != CE_Splitter) {
@@ -128,8 +160,8 @@ void FlatStyle::drawControl(ControlElement element, const QStyleOption* option, 
     }
 }
 
-void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
-                                   const QWidget* widget) const {
+void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                   QPainter* painter, const QWidget* widget) const {
     const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
     if (control == CC_ComboBox) {
         DrawComboBox(*this, *option, *painter, widget);
@@ -146,7 +178,8 @@ void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     }
 }
 
-void FlatStyle::DrawPushButtonLabel(QStyleOptionButton label, QPainter* painter, const QWidget* widget) const {
+void FlatStyle::DrawPushButtonLabel(QStyleOptionButton label, QPainter* painter,
+                                    const QWidget* widget) const {
     if (!label.icon.isNull()) {
         const QPixmap icon = PushButtonIcon(label, widget);
         label.icon = icon;
@@ -156,22 +189,23 @@ void FlatStyle::DrawPushButtonLabel(QStyleOptionButton label, QPainter* painter,
     QProxyStyle::drawControl(CE_PushButtonLabel, &label, painter, widget);
 }
 
-void FlatStyle::DrawToolButtonLabel(QStyleOptionToolButton label, QPainter* painter, const QWidget* widget) const {
+void FlatStyle::DrawToolButtonLabel(QStyleOptionToolButton label, QPainter* painter,
+                                    const QWidget* widget) const {
     if (widget != nullptr && IsNavigationBar(widget->parent())) {
-        label.rect = QRect(0, 2, widget->width(), widget->height() - 2);
-        label.font.setPixelSize(12);
-        label.fontMetrics = QFontMetrics(label.font);
+        label.rect = label.rect.adjusted(0, 4, 0, -3);
     }
     if (IsEnabled(label) && label.state.testFlag(State_On)) {
-        label.icon = Tinted(label.icon.pixmap(label.iconSize, painter->device()->devicePixelRatioF()), kAccent);
-        label.palette.setColor(QPalette::ButtonText, kAccent);
+        label.icon =
+            Tinted(label.icon.pixmap(label.iconSize, painter->device()->devicePixelRatioF()), kAccentColor);
+        label.palette.setColor(QPalette::ButtonText, kAccentColor);
     }
     QProxyStyle::drawControl(CE_ToolButtonLabel, &label, painter, widget);
 }
 
 void FlatStyle::DrawTabLabel(QStyleOptionTab label, QPainter* painter, const QWidget* widget) const {
     if (IsEnabled(label)) {
-        label.palette.setColor(QPalette::WindowText, label.state.testFlag(State_Selected) ? kAccent : kMuted);
+        label.palette.setColor(QPalette::WindowText,
+                               label.state.testFlag(State_Selected) ? kAccentColor : kMutedColor);
     }
     QProxyStyle::drawControl(CE_TabBarTabLabel, &label, painter, widget);
 }

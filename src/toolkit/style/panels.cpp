@@ -20,19 +20,22 @@ QRect CardRect(const QStyleOptionGroupBox& option, QStyle::SubControl part) {
     const bool checkable = option.subControls.testFlag(QStyle::SC_GroupBoxCheckBox);
     const int labelLeft = kTitleLeft + (checkable ? 22 : 0);
     switch (part) {
-        case QStyle::SC_GroupBoxCheckBox: return {kTitleLeft, kTitleTop + 2, 16, 16};
+        case QStyle::SC_GroupBoxCheckBox:
+            return {kTitleLeft, kTitleTop + 2, 16, 16};
         case QStyle::SC_GroupBoxLabel:
             return {labelLeft, kTitleTop, option.rect.width() - labelLeft - kTitleLeft, kTitleHeight};
         case QStyle::SC_GroupBoxContents:
             // The layout's own margin makes up the rest of the gap below the title.
-            return option.rect.adjusted(1, option.text.isEmpty() && !checkable ? 1 : kTitleHeight + 4, -1, -1);
-        default: return option.rect;
+            return option.rect.adjusted(1, option.text.isEmpty() && !checkable ? 1 : kTitleHeight + 4, -1,
+                                        -1);
+        default:
+            return option.rect;
     }
 }
 
 void DrawCard(const QStyleOptionGroupBox& option, QPainter& painter) {
     if (!option.features.testFlag(QStyleOptionFrame::Flat)) {
-        DrawBox(painter, option.rect, kCardRadius, kCard, kBorder);
+        DrawBox(painter, option.rect, kCardRadius, kCardColor, kBorderColor);
     }
     if (option.subControls.testFlag(QStyle::SC_GroupBoxCheckBox)) {
         QStyleOption box = option;
@@ -44,21 +47,22 @@ void DrawCard(const QStyleOptionGroupBox& option, QPainter& painter) {
     painter.save();
     painter.setFont(font);
     painter.setPen(option.palette.windowText().color());
-    painter.drawText(CardRect(option, QStyle::SC_GroupBoxLabel), Qt::AlignVCenter | Qt::TextShowMnemonic, option.text);
+    painter.drawText(CardRect(option, QStyle::SC_GroupBoxLabel), Qt::AlignVCenter | Qt::TextShowMnemonic,
+                     option.text);
     painter.restore();
 }
 
 void DrawTabShape(const QStyleOption& option, QPainter& painter) {
     if (option.state.testFlag(QStyle::State_Selected)) {
-        DrawBox(painter, QRect(option.rect.left() + 8, option.rect.bottom() - 1, option.rect.width() - 16, 2), 1,
-                IsEnabled(option) ? kAccent : kDisabledText);
+        DrawBox(painter, QRect(option.rect.left() + 8, option.rect.bottom() - 1, option.rect.width() - 16, 2),
+                1, IsEnabled(option) ? kAccentColor : kDisabledText);
     } else if (IsHovered(option)) {
         DrawBox(painter, option.rect.adjusted(2, 1, -2, -2), kControlRadius, kHover);
     }
 }
 
 void DrawHeaderSection(const QStyleOption& option, QPainter& painter) {
-    painter.fillRect(option.rect, IsHovered(option) ? kHover : kWindow);
+    painter.fillRect(option.rect, IsHovered(option) ? kHover : kWindowColor);
     DrawEdge(painter, option.rect.adjusted(0, 6, 0, -6), Qt::RightEdge);
 }
 
@@ -81,19 +85,19 @@ void DrawMenuItem(const QStyleOptionMenuItem& option, QPainter& painter) {
     }
     const QRect gutter(rect.left(), rect.top(), kMenuGutter, rect.height());
     if (option.checked) {
-        DrawTick(painter, gutter, enabled ? kAccent : kDisabledText);
+        DrawTick(painter, gutter, enabled ? kAccentColor : kDisabledText);
     } else {
         option.icon.paint(&painter, CenteredSquare(gutter, 16).toRect(), Qt::AlignCenter,
                           enabled ? QIcon::Normal : QIcon::Disabled);
     }
-    const QColor secondary = enabled ? kMuted : kDisabledText;
+    const QColor secondary = enabled ? kMutedColor : kDisabledText;
     if (option.menuItemType == QStyleOptionMenuItem::SubMenu) {
         DrawChevron(painter, rect.adjusted(rect.width() - 24, 0, 0, 0), Qt::RightArrow, secondary);
     }
     const QRect line = rect.adjusted(kMenuGutter, 0, -12, 0);
     painter.save();
     painter.setFont(option.font);
-    painter.setPen(enabled ? kText : kDisabledText);
+    painter.setPen(enabled ? kTextColor : kDisabledText);
     painter.drawText(line, Qt::AlignVCenter | Qt::TextShowMnemonic, option.text.section('\t', 0, 0));
     painter.setPen(secondary);
     painter.drawText(line, Qt::AlignVCenter | Qt::AlignRight, option.text.section('\t', 1));
@@ -109,7 +113,7 @@ void DrawToolBar(QPainter& painter, const QWidget* toolBar) {
     if (!IsNavigationBar(bar)) {
         return;
     }
-    painter.fillRect(bar->rect(), kCard);
+    painter.fillRect(bar->rect(), kCardColor);
     // The line faces the pages, at whichever edge of the window the bar stands.
     if (bar->orientation() == Qt::Horizontal) {
         DrawEdge(painter, bar->rect(), bar->y() > bar->height() ? Qt::TopEdge : Qt::BottomEdge);

@@ -47,7 +47,7 @@ void DrawEdge(QPainter& painter, const QRect& rect, Qt::Edge edge) {
     const int x = edge == Qt::RightEdge ? rect.right() : rect.left();
     const int y = edge == Qt::BottomEdge ? rect.bottom() : rect.top();
     const bool upright = edge == Qt::LeftEdge || edge == Qt::RightEdge;
-    painter.fillRect(x, y, upright ? 1 : rect.width(), upright ? rect.height() : 1, kBorder);
+    painter.fillRect(x, y, upright ? 1 : rect.width(), upright ? rect.height() : 1, kBorderColor);
 }
 
 QRectF CenteredSquare(const QRectF& rect, qreal side) {

@@ -14,7 +14,8 @@ inline constexpr int kControlRadius = 6;
 inline constexpr int kCardRadius = 8;
 
 // A rounded rectangle with a one-pixel border inside `rect`; an invalid colour is left out.
-void DrawBox(QPainter& painter, const QRectF& rect, qreal radius, const QColor& fill, const QColor& border = {});
+void DrawBox(QPainter& painter, const QRectF& rect, qreal radius, const QColor& fill,
+             const QColor& border = {});
 void DrawChevron(QPainter& painter, const QRectF& rect, Qt::ArrowType direction, const QColor& color);
 void DrawTick(QPainter& painter, const QRectF& rect, const QColor& color);
 // A hairline along one edge.
