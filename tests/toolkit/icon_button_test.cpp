@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "support/testing.h"
+#include "toolkit/theme.h"
 
 namespace vormeli::test {
 namespace {
@@ -50,8 +51,11 @@ TEST_F(IconButtonTest, PaintsTheIconInPlaceAndInTheColourOfTheRole) {
     const QImage plain = button_->grab().toImage();
     EXPECT_EQ(plain.pixelColor(39, 7), Qt::green);
     EXPECT_NE(plain.pixelColor(38, 7), Qt::green);
-    button_->setProperty("role", "primary");
-    EXPECT_EQ(button_->grab().toImage().pixelColor(39, 7), Qt::white);
+
+    SetRole(button_, Role::Primary);
+    EXPECT_EQ(button_->grab().toImage().pixelColor(39, 7), Qt::green) << "a picture keeps its colours";
+    button_->setIcon(Icon("record"));
+    EXPECT_EQ(button_->grab().toImage().pixelColor(47, 15), Qt::white);
 }
 
 TEST_F(IconButtonTest, TurnsHotOnlyAfterThePointerHasRested) {

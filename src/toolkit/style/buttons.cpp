@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "toolkit/style/colors.h"
+#include "toolkit/style/line_icon.h"
 #include "toolkit/style/shapes.h"
 
 namespace vormeli::style {
@@ -69,9 +70,10 @@ ButtonColors PushButtonColors(const QStyleOption& option, const QWidget* button)
 QPixmap PushButtonIcon(const QStyleOptionButton& option, const QWidget* button) {
     const qreal ratio = button != nullptr ? button->devicePixelRatioF() : qApp->devicePixelRatio();
     const QColor text = PushButtonColors(option, button).text;
-    const QPixmap icon = option.icon.pixmap(option.iconSize, ratio);
+    const QPixmap icon =
+        option.icon.pixmap(option.iconSize, ratio, IsEnabled(option) ? QIcon::Normal : QIcon::Disabled);
     // At rest a plain button shows the icon as it was given, which may be a red record dot.
-    return text == option.palette.buttonText().color() && IsEnabled(option) ? icon : Tinted(icon, text);
+    return IsLineIcon(option.icon) && text != option.palette.buttonText().color() ? Tinted(icon, text) : icon;
 }
 
 void DrawPushButtonPanel(const QStyleOption& option, QPainter& painter, const QWidget* button) {

@@ -167,7 +167,6 @@ QSize FlatStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
         case CT_SpinBox:
             return {size.width() + 8, std::max(kControlHeight, option->fontMetrics.height() + 6)};
         case CT_TabBarTab:
-            return {size.width(), kRowHeight};
         case CT_HeaderSection:
             return {size.width(), kRowHeight};
         case CT_ItemViewItem:

@@ -7,6 +7,7 @@
 #include "toolkit/style/colors.h"
 #include "toolkit/style/fields.h"
 #include "toolkit/style/flat_style.h"
+#include "toolkit/style/line_icon.h"
 #include "toolkit/style/panels.h"
 #include "toolkit/style/shapes.h"
 

@@ -15,11 +15,15 @@
 namespace vormeli::style {
 namespace {
 
+constexpr auto kEngineName = "vormeli-line-icon";
+
 class LineIconEngine : public QIconEngine {
 public:
     LineIconEngine(QString path, const QColor& color) : path_(std::move(path)), color_(color) {}
 
     [[nodiscard]] QIconEngine* clone() const override { return new LineIconEngine(path_, color_); }
+
+    QString iconName() override { return kEngineName; }
 
     QSize actualSize(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
         const int side = std::min(size.width(), size.height());
@@ -60,6 +64,10 @@ private:
 
 QIcon LineIcon(const QString& path, const QColor& color) {
     return QFile::exists(path) ? QIcon(new LineIconEngine(path, color)) : QIcon();
+}
+
+bool IsLineIcon(const QIcon& icon) {
+    return icon.name() == kEngineName;
 }
 
 }  // namespace vormeli::style
