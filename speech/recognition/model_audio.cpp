@@ -41,9 +41,11 @@ std::optional<Sound> ParseFormat(std::string_view chunk) {
     if (sound.tag == kExtensibleTag && chunk.size() >= 26) {
         sound.tag = NumberAt<std::uint16_t>(chunk, 24);
     }
-    const bool integers = sound.tag == kIntegerTag && sound.bits % 8 == 0 && sound.bits >= 8 && sound.bits <= 32;
+    const bool integers =
+        sound.tag == kIntegerTag && sound.bits % 8 == 0 && sound.bits >= 8 && sound.bits <= 32;
     const bool floats = sound.tag == kFloatTag && sound.bits == 32;
-    const bool usable = (integers || floats) && sound.channels > 0 && sound.rate >= 4000 && sound.rate <= 768000;
+    const bool usable =
+        (integers || floats) && sound.channels > 0 && sound.rate >= 4000 && sound.rate <= 768000;
     return usable ? std::optional(sound) : std::nullopt;
 }
 

@@ -48,8 +48,8 @@ const char* QISRSessionBegin(const char* /*grammars*/, const char* parameters, i
     return id;
 }
 
-int QISRAudioWrite(const char* session, const void* audio, unsigned size, int audioStatus, int* endPointStatus,
-                   int* recognitionStatus) {
+int QISRAudioWrite(const char* session, const void* audio, unsigned size, int audioStatus,
+                   int* endPointStatus, int* recognitionStatus) {
     if (audio == nullptr && size != 0) {
         return kBadArgument;
     }

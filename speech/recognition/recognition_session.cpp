@@ -64,7 +64,8 @@ Error RecognitionSession::Write(std::string_view audio, bool last) {
 
 RecognitionSession::Result RecognitionSession::TakeResult(std::chrono::milliseconds wait) {
     std::unique_lock lock(progress_->mutex);
-    progress_->changed.wait_for(lock, wait, [this] { return progress_->outcome || !progress_->words.empty(); });
+    progress_->changed.wait_for(lock, wait,
+                                [this] { return progress_->outcome || !progress_->words.empty(); });
     taken_ = std::exchange(progress_->words, {});
     return {.words = taken_.empty() ? nullptr : taken_.c_str(),
             .complete = progress_->outcome == kOk,

@@ -41,7 +41,8 @@ int Level(const char* parameters, std::string_view name) {
 Error SpeakNextPhrase(SynthesisSession& session) {
     session.chunk.clear();
     while (session.chunk.empty() && !session.phrases.empty()) {
-        std::optional<Samples> spoken = TheLibrary().synthesizer.Speak(session.phrases.front(), session.delivery);
+        std::optional<Samples> spoken =
+            TheLibrary().synthesizer.Speak(session.phrases.front(), session.delivery);
         if (!spoken) {
             return kEngineFailed;
         }

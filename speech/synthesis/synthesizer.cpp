@@ -63,8 +63,8 @@ std::optional<Samples> Synthesizer::Speak(const Phrase& phrase, const Delivery& 
 
     Samples samples;
     const unsigned flags = espeakCHARS_WCHAR | (EndsWithPause(phrase.text) ? espeakENDPAUSE : 0);
-    if (espeak_ng_Synthesize(phrase.text.c_str(), (phrase.text.size() + 1) * sizeof(wchar_t), 0, POS_CHARACTER,
-                             0, flags, nullptr, &samples) != ENS_OK) {
+    if (espeak_ng_Synthesize(phrase.text.c_str(), (phrase.text.size() + 1) * sizeof(wchar_t), 0,
+                             POS_CHARACTER, 0, flags, nullptr, &samples) != ENS_OK) {
         return std::nullopt;
     }
     return ResampleToSpeechRate(samples, espeak_ng_GetSampleRate());

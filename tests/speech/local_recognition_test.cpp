@@ -44,9 +44,9 @@ TEST_F(LocalRecognition, ThreadsEachGetTheWordsOfTheirOwnFile) {
 }
 
 TEST_F(LocalRecognition, TakesAnyPcmFormatQuietly) {
-    for (const QString format : {"-ar 16000", "-ar 8000", "-ar 11025 -ac 2", "-ar 22050 -c:a pcm_u8",
-                                 "-ar 44100 -ac 2 -c:a pcm_s24le", "-ar 48000 -c:a pcm_f32le",
-                                 "-ar 8000 -ac 2 -af volume=0.05"}) {
+    for (const QString format :
+         {"-ar 16000", "-ar 8000", "-ar 11025 -ac 2", "-ar 22050 -c:a pcm_u8",
+          "-ar 44100 -ac 2 -c:a pcm_s24le", "-ar 48000 -c:a pcm_f32le", "-ar 8000 -ac 2 -af volume=0.05"}) {
         const QString path = Convert("-i " + kShortSpeech.Path() + ' ' + format);
         testing::internal::CaptureStderr();
         const std::string text = Heard(path);
@@ -58,8 +58,9 @@ TEST_F(LocalRecognition, TakesAnyPcmFormatQuietly) {
 }
 
 TEST_F(LocalRecognition, FindsSpeechAtBothEndsOfALongRecording) {
-    const QString path = Convert("-i " + kShortSpeech.Path() + " -i " + kSpeechClips[4].Path() +
-                                 " -filter_complex [0]apad=pad_dur=600[a];[a][1]concat=v=0:a=1 -ar 8000 -ac 2");
+    const QString path =
+        Convert("-i " + kShortSpeech.Path() + " -i " + kSpeechClips[4].Path() +
+                " -filter_complex [0]apad=pad_dur=600[a];[a][1]concat=v=0:a=1 -ar 8000 -ac 2");
     EXPECT_THAT(Heard(path), testing::ContainsRegex(std::string(kShortSpeech.sureWords) + ".* " +
                                                     kSpeechClips[4].sureWords));
 }

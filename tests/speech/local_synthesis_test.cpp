@@ -65,7 +65,8 @@ TEST_F(LocalSynthesis, ChineseCharactersAreReadAsOneSyllableEachByAnyVoice) {
 
 TEST_F(LocalSynthesis, ALongMixedTextIsSpokenWhole) {
     const QString sentence = "这是 Vormeli 的第3次 voice test。\r\n";
-    EXPECT_NEAR(Speak(sentence.repeated(20), "aisjiuxu").seconds / Speak(sentence, "aisjiuxu").seconds, 20, 3);
+    EXPECT_NEAR(Speak(sentence.repeated(20), "aisjiuxu").seconds / Speak(sentence, "aisjiuxu").seconds, 20,
+                3);
     EXPECT_EQ(Speak("", "aisjiuxu").seconds, 0);
     EXPECT_FALSE(session.SynthesizeWithQtts("你好", {.vcn = "nobody"}, true, path));
 }

@@ -47,12 +47,11 @@ TEST_F(ScriptedLibrary, RecognitionLogsInOnceAndAsksForTheLastTickedLanguage) {
     const QString begin =
         "begin sub = iat, domain = iat, language = %1, accent = %2, sample_rate = 16000, "
         "result_type = plain, result_encoding = gb2312";
-    EXPECT_THAT(Calls(),
-                ElementsAre("login appid = 0123abcd, coding_libs=speexx.dll,vad_enable=true,"
-                            "audio_coding=speex,work_dir = .",
-                            begin.arg("zh_cn", "mandarin"), "put id 5 4", "end id",
-                            begin.arg("zh_cn", "cantonese"), "put id 5 4", "end id",
-                            begin.arg("en_us", "mandarin"), "put id 5 4", "end id"));
+    EXPECT_THAT(Calls(), ElementsAre("login appid = 0123abcd, coding_libs=speexx.dll,vad_enable=true,"
+                                     "audio_coding=speex,work_dir = .",
+                                     begin.arg("zh_cn", "mandarin"), "put id 5 4", "end id",
+                                     begin.arg("zh_cn", "cantonese"), "put id 5 4", "end id",
+                                     begin.arg("en_us", "mandarin"), "put id 5 4", "end id"));
 }
 
 TEST_F(ScriptedLibrary, SynthesisStartsOnceAndEndsEachSessionBeforeTheNext) {
@@ -60,7 +59,8 @@ TEST_F(ScriptedLibrary, SynthesisStartsOnceAndEndsEachSessionBeforeTheNext) {
     const Services::Iflytek account{.synthesisServer = "host:80/index.htm", .synthesisAppIds = {"6d2a9f41"}};
     EXPECT_TRUE(session.StartOnce(account));
     EXPECT_TRUE(session.StartOnce(account));
-    EXPECT_TRUE(session.SynthesizeWithQtts("一", {.vcn = "a", .spd = "1", .vol = "2", .aue = "raw"}, false, output));
+    EXPECT_TRUE(
+        session.SynthesizeWithQtts("一", {.vcn = "a", .spd = "1", .vol = "2", .aue = "raw"}, false, output));
     EXPECT_FALSE(FileExists(output));
     EXPECT_TRUE(session.SynthesizeWithQtts("二b", {.vcn = "xiaoyan", .spd = "6", .vol = "9"}, true, output));
 

@@ -26,10 +26,12 @@ inline constexpr std::array kSpeechClips{
     SpeechClip{"librivox/sense_and_sensibility_01_austen_64kb-0880.wav", 2.99,
                "he was not an ill disposed young man", "he was not"},
     SpeechClip{"librivox/sense_and_sensibility_01_austen_64kb-0890.wav", 5.3,
-               "unless to be rather cold hearted and rather selfish is to be ill disposed", "rather cold hearted"},
-    SpeechClip{"librivox/sense_and_sensibility_01_austen_64kb-0920.wav", 6.05,
-               "had he married a more a amiable woman he might have been made still more respectable than he was",
-               "he might have been made"},
+               "unless to be rather cold hearted and rather selfish is to be ill disposed",
+               "rather cold hearted"},
+    SpeechClip{
+        "librivox/sense_and_sensibility_01_austen_64kb-0920.wav", 6.05,
+        "had he married a more a amiable woman he might have been made still more respectable than he was",
+        "he might have been made"},
     SpeechClip{"librivox/sense_and_sensibility_01_austen_64kb-0930.wav", 3.29,
                "he might even have been made amiable himself", "he might even"},
 };

@@ -29,8 +29,8 @@ struct QttsSessionParams {
     QString auf = "audio/L16;rate=16000";
 };
 
-// Synthesis by the library `msc` of the run directory. Its calls block, so they belong on a worker. Any number
-// of threads may call; they are served in order, so a voice test never ends the session of a job.
+// Synthesis by the library `msc` of the run directory. Its calls block, so they belong on a worker. Any
+// number of threads may call; they are served in order, so a voice test never ends the session of a job.
 class QttsSession {
 public:
     explicit QttsSession(QString runDirectory, SpeechPatience patience = {});
@@ -42,13 +42,15 @@ public:
     bool InitQtts(const QString& serverUrl, const QString& appId, const QString& timeout,
                   const QString& codingLibs, const QString& maxTextSize, std::stop_token abort = {});
 
-    // Speaks the text into a WAV file, 16000 Hz mono. False on a failure or an abort; nothing is written then.
-    [[nodiscard]] bool SynthesizeWithQtts(const QString& text, const QttsSessionParams& params, bool writeFile,
-                                          const QString& wavPath, std::stop_token abort = {});
+    // Speaks the text into a WAV file, 16000 Hz mono. False on a failure or an abort; nothing is written
+    // then.
+    [[nodiscard]] bool SynthesizeWithQtts(const QString& text, const QttsSessionParams& params,
+                                          bool writeFile, const QString& wavPath, std::stop_token abort = {});
 
 private:
     bool HasLibrary();
-    bool Init(const QString& serverUrl, const QString& appId, const QString& timeout, const QString& maxTextSize);
+    bool Init(const QString& serverUrl, const QString& appId, const QString& timeout,
+              const QString& maxTextSize);
     void EndQttsSession();
     void BeginQttsSession(const QttsSessionParams& params);
     std::optional<QByteArray> CollectQttsAudio(qsizetype textLength, std::stop_token abort);

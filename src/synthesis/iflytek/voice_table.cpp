@@ -76,7 +76,8 @@ QStringList VoiceNames(int category) {
 }
 
 std::optional<Voice> FindVoice(QStringView name) {
-    const auto* voice = std::find_if(kVoices.begin(), kVoices.end(), [&](const Voice& row) { return row.name == name; });
+    const auto* voice =
+        std::find_if(kVoices.begin(), kVoices.end(), [&](const Voice& row) { return row.name == name; });
     return voice == kVoices.end() ? std::nullopt : std::optional(*voice);
 }
 

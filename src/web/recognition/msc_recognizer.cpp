@@ -67,8 +67,9 @@ std::optional<QString> MscRecognizer::RecognizeFile(const QString& path, SpeechL
 
 bool MscRecognizer::Login() {
     std::call_once(shared_->loginTried, [this] {
-        const QByteArray parameters = "appid = " + EncodeGbk(shared_->appId) +
-                                      ", coding_libs=speexx.dll,vad_enable=true,audio_coding=speex,work_dir = .";
+        const QByteArray parameters =
+            "appid = " + EncodeGbk(shared_->appId) +
+            ", coding_libs=speexx.dll,vad_enable=true,audio_coding=speex,work_dir = .";
         const auto& library = shared_->Library();
         shared_->loggedIn = library && library->login("", "", parameters.constData()) == 0;
     });
@@ -102,7 +103,8 @@ std::optional<QString> MscRecognizer::Recognize(const QByteArray& wav, std::stop
     QByteArray text;
     while (status != kRecognitionComplete) {
         int error = 0;
-        const QByteArray piece = library->getResult(sessionId_.constData(), &status, kResultWait.count(), &error);
+        const QByteArray piece =
+            library->getResult(sessionId_.constData(), &status, kResultWait.count(), &error);
         if (error != 0 || (status != kRecognitionComplete && !budget.Next(!piece.isEmpty(), abort))) {
             return std::nullopt;
         }
