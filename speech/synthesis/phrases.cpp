@@ -11,6 +11,11 @@ namespace vormeli::speech {
 namespace {
 
 constexpr std::wstring_view kSentenceEnds = L"。！？；!?";
+// The engine drops part of an overlong clause or word, so a long phrase ends at the next good place, and a
+// longer one anywhere.
+constexpr std::wstring_view kGoodPlaces = L"，、： \n";
+constexpr size_t kLongPhrase = 40;
+constexpr size_t kLongestPhrase = 60;
 
 std::optional<std::wstring> Decode(std::string gbk) {
     iconv_t opened = iconv_open("WCHAR_T", "GB18030");
@@ -42,6 +47,11 @@ std::string_view LanguageOf(wchar_t character, std::string_view own) {
     return otherLetter ? own : std::string_view();
 }
 
+bool IsFull(const std::wstring& phrase) {
+    return phrase.size() >= kLongestPhrase ||
+           (phrase.size() >= kLongPhrase && kGoodPlaces.find(phrase.back()) != std::wstring_view::npos);
+}
+
 }  // namespace
 
 std::optional<std::deque<Phrase>> SplitIntoPhrases(std::string gbk, std::string_view language) {
@@ -61,7 +71,11 @@ std::optional<std::deque<Phrase>> SplitIntoPhrases(std::string gbk, std::string_
         }
         // Control characters would be commands to the engine.
         phrases.back().text += character < L' ' && character != L'\n' ? L' ' : character;
-        if (hasLetters && kSentenceEnds.find(character) != std::wstring_view::npos) {
+        // An alphabet has blanks between its words, and the engine cuts its clauses there unaided.
+        const bool mayOverflow =
+            !hasLetters || phrases.back().language == kMandarin || phrases.back().language == kCantonese;
+        if ((hasLetters && kSentenceEnds.find(character) != std::wstring_view::npos) ||
+            (mayOverflow && IsFull(phrases.back().text))) {
             phrases.push_back({.language = language});
             hasLetters = false;
         }

@@ -63,10 +63,13 @@ TEST_F(LocalSynthesis, ChineseCharactersAreReadAsOneSyllableEachByAnyVoice) {
     }
 }
 
-TEST_F(LocalSynthesis, ALongMixedTextIsSpokenWhole) {
-    const QString sentence = "这是 Vormeli 的第3次 voice test。\r\n";
-    EXPECT_NEAR(Speak(sentence.repeated(20), "aisjiuxu").seconds / Speak(sentence, "aisjiuxu").seconds, 20,
-                3);
+TEST_F(LocalSynthesis, LongTextsAreSpokenWholeEvenWithoutPunctuation) {
+    for (const QString unit : {"这是 Vormeli 的第3次 voice test。\r\n", "你好我们明天", "1234567890"}) {
+        EXPECT_NEAR(
+            Speak(unit.repeated(60), "aisjiuxu").seconds / Speak(unit.repeated(6), "aisjiuxu").seconds, 10,
+            0.7)
+            << qPrintable(unit);
+    }
     EXPECT_EQ(Speak("", "aisjiuxu").seconds, 0);
     EXPECT_FALSE(session.SynthesizeWithQtts("你好", {.vcn = "nobody"}, true, path));
 }
