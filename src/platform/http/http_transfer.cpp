@@ -22,8 +22,14 @@ constexpr long kRedirectLimit = 10;
 constexpr int kPollMilliseconds = 100;
 constexpr const char* kProtocols = "http,https";
 
+// The escapes that the address already has stay as they are.
 QByteArray WireUrl(const QString& url) {
-    return EncodeGbk(url.trimmed()).toPercentEncoding("!\"#$%&'()*+,/:;<=>?@[\\]^`{|}");
+    QByteArray wire;
+    for (const char byte : EncodeGbk(url.trimmed())) {
+        const QByteArray one(1, byte);
+        wire += byte == ' ' || uchar(byte) >= 0x80 ? one.toPercentEncoding() : one;
+    }
+    return wire;
 }
 
 bool HasLineBreak(const QByteArray& text) {

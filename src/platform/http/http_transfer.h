@@ -41,7 +41,8 @@ struct HttpTransfer {
     // http or https; http when it has no scheme. Blanks and non-ASCII characters travel as escaped GBK.
     QString url;
     QByteArray verb = "GET";
-    // "Name: value". Lines without a name or a value are left out, and the body's length is always the true one.
+    // "Name: value". Lines without a name or a value are left out, and the body's length is always the true
+    // one.
     QByteArrayList headerLines;
     // Sent unless a header line names another.
     QByteArray userAgent;

@@ -64,7 +64,8 @@ QByteArray UserAgent(const QString& headers) {
 }
 
 // `ownSession` carries cookies across the redirects of a call that brings no request object.
-HttpTransfer CommonTransfer(const HttpRequestOptions& request, HttpMethod lastMethod, HttpSession* ownSession) {
+HttpTransfer CommonTransfer(const HttpRequestOptions& request, HttpMethod lastMethod,
+                            HttpSession* ownSession) {
     constexpr std::array kVerbs{"GET", "POST", "HEAD", "PUT"};
     const bool known = request.method >= HttpMethod::Get && request.method <= lastMethod;
     return {
@@ -78,7 +79,8 @@ HttpTransfer CommonTransfer(const HttpRequestOptions& request, HttpMethod lastMe
 
 void SetTimeouts(HttpTransfer& transfer, int seconds, int fallback) {
     if (seconds > 0 || fallback > 0) {
-        transfer.connectTimeout = transfer.stallTimeout = std::chrono::seconds(seconds > 0 ? seconds : fallback);
+        transfer.connectTimeout = transfer.stallTimeout =
+            std::chrono::seconds(seconds > 0 ? seconds : fallback);
     }
 }
 
@@ -122,7 +124,7 @@ QString FailureText(HttpFailure failure) {
 }
 
 QString DecodePage(const QByteArray& body) {
-    const QByteArray text = body.left(body.indexOf('\0'));
+    const QByteArray text = body.left(qsizetype(qstrlen(body.constData())));
     RegexMatcher matcher;
     matcher.Execute(R"(<meta.+?charset=[^\w]?([-\w]+))", DecodeGbk(text.left(kCharsetWindow)));
     const QString charset = matcher.GetSubMatchText(1, 1);

@@ -51,7 +51,8 @@ WinHttpClient::WinHttpClient(CookieJar cookieJar) : cookieJar_(std::move(cookieJ
     OpenSession();
 }
 
-void WinHttpClient::OpenSession(const QString& proxy, const QString& proxyUser, const QString& proxyPassword) {
+void WinHttpClient::OpenSession(const QString& proxy, const QString& proxyUser,
+                                const QString& proxyPassword) {
     CloseHandles();
     session_ = HttpTransfer{.userAgent = kSessionAgent, .proxy = proxy};
     if (!proxyPassword.isEmpty()) {
@@ -170,7 +171,7 @@ std::optional<QString> WinHttpClient::ReadBodyText() {
     if (!whole) {
         return std::nullopt;
     }
-    const QByteArray text = body.left(body.indexOf('\0'));
+    const QByteArray text = body.left(qsizetype(qstrlen(body.constData())));
     return IsValidUtf8(body) ? QString::fromUtf8(text) : DecodeGbk(text);
 }
 

@@ -34,7 +34,8 @@ public:
     void SetAutoRedirect(bool on = true) { autoRedirect_ = on; }
     void SetAcceptGzip(bool on = true) { acceptGzip_ = on; }
     void SetUserAgent(const QString& agent) { userAgent_ = agent; }
-    // Any mode but 0 picks an agent for every request; an odd one also replaces the list (lines joined by CR LF).
+    // Any mode but 0 picks an agent for every request; an odd one also replaces the list (lines joined by CR
+    // LF).
     void SetUserAgentList(int mode, const std::optional<QString>& list = std::nullopt);
     QString PickRandomUserAgent() const;
 

@@ -39,8 +39,9 @@ std::optional<QString> RecognizeBaiduFile(const Services::Baidu& account, const 
     }
     const QString token = FetchBaiduToken(account, proxy, abort).value_or("");
     std::optional<QByteArray> reply;
-    for (const auto& [ticked, code] : {std::pair(languages.mandarin, "zh"), std::pair(languages.cantonese, "ct"),
-                                       std::pair(languages.english, "en")}) {
+    for (const auto& [ticked, code] :
+         {std::pair(languages.mandarin, "zh"), std::pair(languages.cantonese, "ct"),
+          std::pair(languages.english, "en")}) {
         if (ticked) {
             const QString url = account.recognitionEndpoint + "//server_api?lan=" + code +
                                 "&cuid=" + QueryValue(account.deviceId) + "&token=" + QueryValue(token);

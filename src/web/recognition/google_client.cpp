@@ -32,14 +32,16 @@ std::optional<QString> RecognizeGoogleFile(const Services::Google& account, cons
         .url = account.endpoint + "/v1/speech:recognize?key=" + QueryValue(account.apiKey),
         .method = HttpMethod::Post,
         .bodyBytes = RequestBody(*audio, languages),
-        .headers = "Accept: application/json, text/javascript, */*; q=0.01\r\nContent-Type: application/json\r\n",
+        .headers =
+            "Accept: application/json, text/javascript, */*; q=0.01\r\nContent-Type: application/json\r\n",
         .proxy = proxy,
     };
     const auto reply = ParseJsonReply(FetchBody(request, abort));
     if (!reply || reply->contains("error") || request.bodyBytes.isEmpty()) {
         return std::nullopt;
     }
-    return reply->contains("results") ? JoinTranscripts(reply->value("results"), languages.english) : QString();
+    return reply->contains("results") ? JoinTranscripts(reply->value("results"), languages.english)
+                                      : QString();
 }
 
 }  // namespace vormeli

@@ -33,7 +33,8 @@ QString SignedHeaders(const Services::SinoVoice& account, const QDateTime& now) 
         "x-tid: 0",
         "x-eid: 0",
         "Content-Type: application/x-www-form-urlencoded",
-    }.join("\r\n");
+    }
+        .join("\r\n");
 }
 
 // Further texts are other candidates for the same speech. A success without any is silence.
