@@ -43,9 +43,10 @@ SoundServer::SoundServer(PcmFormat format) : format_(format), previousServer_(qg
         environment.insert(name, folder_.path());
     }
     server_.setProcessEnvironment(environment);
-    const QString sink = QString("module-null-sink sink_name=sink norewinds=1 format=s16le rate=%1 channels=%2")
-                             .arg(format.rate)
-                             .arg(format.channels);
+    const QString sink =
+        QString("module-null-sink sink_name=sink norewinds=1 format=s16le rate=%1 channels=%2")
+            .arg(format.rate)
+            .arg(format.channels);
     StartChild(server_, "pulseaudio",
                {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes",
                 "--realtime=no", "--log-level=error", "-L", sink, "-L",

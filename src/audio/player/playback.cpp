@@ -43,8 +43,9 @@ void Playback::PlayWithMci(const QString& path, qint64 startMilliseconds) {
 }
 
 void Playback::PlayNotification(const QString& path) {
-    Replace(notificationStream_, path.startsWith(":/") ? SoundSource::Memory(QResource(path).uncompressedData())
-                                                       : SoundSource::File(path));
+    Replace(notificationStream_, path.startsWith(":/")
+                                     ? SoundSource::Memory(QResource(path).uncompressedData())
+                                     : SoundSource::File(path));
     bassPlayer_.Play(notificationStream_, false);
 }
 

@@ -2,8 +2,8 @@
 
 #include <QBoxLayout>
 #include <QEvent>
-#include <QPaintEvent>
 #include <QGridLayout>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 

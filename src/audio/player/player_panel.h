@@ -32,7 +32,8 @@ public:
 
     PlayerPanel(Playback& playback, Pace pace, const PlayerNames& names, QWidget* parent = nullptr);
 
-    // Makes the file the current stream and shows its length, also when it cannot be opened. It does not play.
+    // Makes the file the current stream and shows its length, also when it cannot be opened. It does not
+    // play.
     bool Open(const QString& path);
     // For a stream that was opened elsewhere: the range of the bars, without LengthTextChanged.
     void FitBarsToStream();

@@ -29,7 +29,8 @@ PeakLevel RaisePeaks(PeakLevel level, std::span<const qint16> samples, int chann
 }  // namespace
 
 Decoder::Decoder(const SoundSource& source, const std::stop_token& abort)
-    : reader_(std::make_unique<FrameReader>(source, abort)), converter_(std::make_unique<SampleConverter>()) {}
+    : reader_(std::make_unique<FrameReader>(source, abort)),
+      converter_(std::make_unique<SampleConverter>()) {}
 
 Decoder::~Decoder() = default;
 

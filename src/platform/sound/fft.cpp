@@ -25,7 +25,7 @@ std::vector<float> FftMagnitudes(std::span<const float> samples) {
     }
     transform(context.get(), output.data(), input.data(), sizeof(AVComplexFloat));
     for (size_t i = 0; i < magnitudes.size(); ++i) {
-        magnitudes[i] = std::hypot(output[i].re, output[i].im);
+        magnitudes[i] = 2 * std::hypot(output[i].re, output[i].im);
     }
     return magnitudes;
 }

@@ -31,7 +31,8 @@ bool FrameReader::Restart() {
     if (!codec || avcodec_parameters_to_context(codec.get(), track_->codecpar) < 0) {
         return false;
     }
-    codec->pkt_timebase = track_->time_base;
+    timeBase_ = track_->time_base;
+    codec->pkt_timebase = timeBase_;
     if (avcodec_open2(codec.get(), decoder, nullptr) < 0) {
         return false;
     }
@@ -41,7 +42,9 @@ bool FrameReader::Restart() {
 
 bool FrameReader::FindTrack() {
     track_ = nullptr;
-    const auto isDefault = [](const AVStream* stream) { return stream->disposition & AV_DISPOSITION_DEFAULT; };
+    const auto isDefault = [](const AVStream* stream) {
+        return stream->disposition & AV_DISPOSITION_DEFAULT;
+    };
     for (AVStream* stream : std::span(container_->streams, container_->nb_streams)) {
         if (stream->codecpar->codec_type == AVMEDIA_TYPE_AUDIO &&
             avcodec_find_decoder(stream->codecpar->codec_id) &&

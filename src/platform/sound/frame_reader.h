@@ -23,7 +23,7 @@ public:
     // Goes to a packet at or before a time stamp.
     bool Jump(int64_t timeStamp);
 
-    AVRational TimeBase() const { return track_->time_base; }
+    AVRational TimeBase() const { return timeBase_; }
     const QByteArray& Id3Tag() const { return input_.Id3Tag(); }
 
 private:
@@ -34,6 +34,7 @@ private:
     MediaInput input_;
     AVFormatContext* container_ = nullptr;
     AVStream* track_ = nullptr;
+    AVRational timeBase_{1, 1};
     bool draining_ = false;
     LibavHandle<AVCodecContext, avcodec_free_context> codec_;
     LibavHandle<AVPacket, av_packet_free> packet_{av_packet_alloc()};

@@ -96,7 +96,8 @@ void MediaInput::ReadId3Tag() {
 
 AVFormatContext* MediaInput::OpenContainer() {
     container_.reset();
-    if (!connected_ || Seek(0, SEEK_SET) < 0) {
+    // A server without ranges can only be asked again.
+    if (!connected_ || (Seek(0, SEEK_SET) < 0 && (!Connect() || Seek(0, SEEK_SET) < 0))) {
         return nullptr;
     }
     window_.reset(avio_alloc_context(

@@ -92,7 +92,8 @@ SdlDevice::SdlDevice(SoundDirection direction, PcmFormat format, int framesPerBu
     wanted.samples = static_cast<Uint16>(framesPerBuffer);
     wanted.userdata = this;
     wanted.callback = [](void* self, Uint8* buffer, int size) {
-        static_cast<SdlDevice*>(self)->callback_({reinterpret_cast<char*>(buffer), static_cast<size_t>(size)});
+        static_cast<SdlDevice*>(self)->callback_(
+            {reinterpret_cast<char*>(buffer), static_cast<size_t>(size)});
     };
     const std::scoped_lock lock(SdlMutex());
     if (audio_.IsReady()) {

@@ -254,7 +254,8 @@ void SoundStream::Render(std::span<qint16> buffer) {
     }
     if (queue_.Handed() == nextSync) {
         waitingAtSync_ = true;
-        QMetaObject::invokeMethod(this, [this, move = moves_] { DeliverSyncs(move); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, move = moves_] { DeliverSyncs(move); }, Qt::QueuedConnection);
     }
 }
 

@@ -14,7 +14,8 @@ namespace vormeli::test {
 namespace {
 
 TEST(BassPlayer, WritesTimesAndSplitsColours) {
-    for (const auto& [seconds, text] : {std::pair{59.9, "00:59"}, {60, "01:00"}, {6000, "100:00"}, {-1, "00:00"}}) {
+    for (const auto& [seconds, text] :
+         {std::pair{59.9, "00:59"}, {60, "01:00"}, {6000, "100:00"}, {-1, "00:00"}}) {
         EXPECT_EQ(MinutesSecondsText(seconds), text);
     }
     for (const auto& [which, part] : {std::pair{1, 0x56}, {2, 0x34}, {3, 0x12}, {4, 0}}) {

@@ -18,7 +18,8 @@ namespace {
 class PlayerPanelTest : public testing::Test {
 protected:
     PlayerPanelTest() {
-        QObject::connect(&panel, &PlayerPanel::PositionTextChanged, [this](const QString& t) { position = t; });
+        QObject::connect(&panel, &PlayerPanel::PositionTextChanged,
+                         [this](const QString& t) { position = t; });
         QObject::connect(&panel, &PlayerPanel::LengthTextChanged, [this](const QString& t) { length = t; });
         panel.resize(320, 56);
         panel.show();

@@ -103,8 +103,8 @@ TEST(Decoder, ReadsMemoryOffsetsRawPcmAndNamesThatLookLikeProtocols) {
     QDir::setCurrent(before);
 }
 
-TEST(Decoder, ReadsAnAddress) {
-    const Samples samples = CountingSignal(4000);
+TEST(Decoder, ReadsAndRewindsAnAddressThatServesNoRanges) {
+    const Samples samples = CountingSignal(200'000);
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
     QObject::connect(&server, &QTcpServer::newConnection, [&] {
@@ -115,8 +115,12 @@ TEST(Decoder, ReadsAnAddress) {
         });
     });
     const QString address = QString("http://127.0.0.1:%1/a.wav").arg(server.serverPort());
-    auto decoded = std::async(std::launch::async, Decode, SoundSource::Address(address));
-    ASSERT_TRUE(WaitUntil([&] { return decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    auto decoded = std::async(std::launch::async, [&address] {
+        const auto decoder = Decoder::Open(SoundSource::Address(address));
+        return decoder && !ReadFrom(*decoder).isEmpty() && decoder->Seek(0) ? ReadFrom(*decoder) : Samples();
+    });
+    ASSERT_TRUE(
+        WaitUntil([&] { return decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
     EXPECT_EQ(decoded.get(), samples);
 }
 

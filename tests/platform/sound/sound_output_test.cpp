@@ -96,7 +96,7 @@ TEST_F(SoundOutputTest, TheSpectrumShowsTheToneUntilTheDeviceIsLost) {
     ASSERT_TRUE(WaitUntil([&] { return stream.Position() > 4000; }));
     const std::vector<float> fft = stream.Fft(256);
     ASSERT_EQ(fft.size(), 128);
-    EXPECT_NEAR(fft[32], 0.25, 0.01);
+    EXPECT_NEAR(fft[32], 0.5, 0.01);
     EXPECT_LT(fft[28] + fft[36], 0.001);
 
     server.Kill();
