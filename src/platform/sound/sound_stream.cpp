@@ -252,6 +252,9 @@ void SoundStream::Render(std::span<qint16> buffer) {
     for (qint16& sample : buffer.first(queue_.Pop(buffer, nextSync))) {
         sample = static_cast<qint16>(static_cast<float>(sample) * gain);
     }
+    if (NeedsSamples()) {
+        changed_.notify_one();
+    }
     if (queue_.Handed() == nextSync) {
         waitingAtSync_ = true;
         QMetaObject::invokeMethod(
