@@ -33,8 +33,8 @@ constexpr FfmpegLine kVolumeLine{"-af volume=%1dB"};
 constexpr FfmpegLine kMixLine{"-filter_complex amix=inputs=2:duration=first:dropout_transition=2 -strict -2"};
 
 // Decibels, for the volume steps from 1 on.
-constexpr std::array kMusicGains{-40, -35, -30, -25, -20, -15, -10, -5, 10,
-                                 15,  20,  25,  30,  35,  40,  45,  50, 55};
+inline constexpr std::array kMusicGains{-40, -35, -30, -25, -20, -15, -10, -5, 10,
+                                        15,  20,  25,  30,  35,  40,  45,  50, 55};
 
 bool IsRawPcmPath(const QString& path);
 bool IsWavPath(const QString& path);

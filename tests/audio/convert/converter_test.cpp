@@ -174,7 +174,7 @@ TEST_F(ConverterTest, AJoinHoldsEveryClipInOrderOrFails) {
             {EncodeAudio(quiet, run.Path("1" + type)), EncodeAudio(tone, run.Path("2" + type))}, out));
         const Samples joined = SamplesOfFile(out, kMono8k);
         EXPECT_NEAR(joined.size(), 16'000, 1200) << qPrintable(type);
-        EXPECT_LT(Peak(joined.left(7000)), 100);
+        EXPECT_LT(Peak(joined.first(7000)), 100);
         EXPECT_GT(Peak(joined.mid(10'000)), 10'000);
     }
     const QString raw = run.Write("a.pcm", PcmBytes(count));

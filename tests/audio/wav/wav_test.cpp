@@ -36,7 +36,7 @@ QByteArray Stereo(const Samples& samples) {
 const QByteArray kTwoBytes(2, '\0');
 const QByteArray kFact = "fact" + U32(4) + "1234";
 // Of odd length, so padded, and with the word that marks the samples.
-const QByteArray kTags = "LIST" + U32(13) + "big data talk" + '\0';
+const QByteArray kTags = "LIST" + U32(17) + "INFObig data talk" + '\0';
 
 struct WavTest : testing::Test {
     QString Piece(const QString& folder, int number) const { return PiecePath(run.Path(folder), number); }
@@ -165,21 +165,21 @@ TEST_F(WavTest, PositionsBeyondTwoGigabytesAreReached) {
 TEST_F(WavTest, ACutStaysWithinItsSource) {
     EXPECT_EQ(CutWavSpan(wav, 24, 1e300), Stereo(samples.mid(384'000)));
     EXPECT_EQ(CutWavSpan(wav, 26, 1), Stereo({}));
-    EXPECT_EQ(CutWavSpan(wav, -1, 1), Stereo(samples.left(16'000)));
+    EXPECT_EQ(CutWavSpan(wav, -1, 1), Stereo(samples.first(16'000)));
     EXPECT_EQ(CutWavSpan(wav.mid(1), 0, 1), "");
     EXPECT_FALSE(CutWavFile(run.Write("a.wav", wav), 0, 4, run.Path("a.wav")));
 }
 
 TEST_F(WavTest, AMergeTakesWhatIsReallyThere) {
-    const Samples part = samples.left(100);
+    const Samples part = samples.first(100);
     const QByteArray whole = Stereo(part);
-    const QByteArray ignored = WavBytes(kMono8k, samples.left(28));
+    const QByteArray ignored = WavBytes(kMono8k, samples.first(28));
     ASSERT_EQ(ignored.size(), 100);
 
     EXPECT_EQ(MergeWavFiles({}), "");
     EXPECT_EQ(MergeWavFiles({ignored}), "");
     EXPECT_EQ(MergeWavFiles({ignored, QByteArray(500, 'x'), whole}), whole);
-    EXPECT_EQ(MergeWavFiles({wav.left(101), whole}), Stereo(samples.left(28) + part));
+    EXPECT_EQ(MergeWavFiles({wav.left(101), whole}), Stereo(samples.first(28) + part));
     EXPECT_EQ(MergeWavFiles({whole, WithExtras(whole, {}, kTags)}), Stereo(part + part));
     EXPECT_EQ(MergeWavFiles({WithExtras(whole, {}, "FACT" + kFact.mid(4))}), WithExtras(whole, {}, kFact));
 }
@@ -204,7 +204,7 @@ TEST_F(WavTest, AGrowingFileIsValidAfterEveryAppend) {
     const QString path = run.Write("a.wav", wav);
     WavWriter writer(path, kStereo8k);
     for (int count = 0; count < 300; count += 100) {
-        EXPECT_EQ(BytesOf(path), Stereo(samples.left(count)));
+        EXPECT_EQ(BytesOf(path), Stereo(samples.first(count)));
         EXPECT_TRUE(writer.Append(PcmBytes(samples.mid(count, 100))));
     }
     EXPECT_TRUE(writer.Close());
@@ -222,7 +222,7 @@ TEST_F(WavTest, AFileThatTakesNoMoreKeepsItsWholeFramesAndSaysWhy) {
         EXPECT_FALSE(writer.Append(PcmBytes({1, 2})));
         EXPECT_FALSE(writer.Close());
         EXPECT_EQ(writer.Status(), reason);
-        EXPECT_EQ(BytesOf(run.Path("a.wav")), Stereo(samples.left(500)));
+        EXPECT_EQ(BytesOf(run.Path("a.wav")), Stereo(samples.first(500)));
     }
 }
 
