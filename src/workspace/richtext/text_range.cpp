@@ -1,0 +1,103 @@
+#include "workspace/richtext/text_range.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
+
+#include <algorithm>
+
+#include "workspace/rtf/pictures.h"
+
+namespace vormeli {
+
+namespace {
+
+std::unique_ptr<QTextDocument> Paginate(const QTextCursor& selection, QPaintDevice* device, QSizeF page) {
+    std::unique_ptr<QTextDocument> document = CopySelection(selection);
+    document->setDocumentMargin(0);
+    document->documentLayout()->setPaintDevice(device);
+    document->setPageSize(page);
+    return document;
+}
+
+void DrawPage(const QTextDocument& document, int page, QPainter& painter, QPointF origin) {
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = QRectF(QPointF(0, page * document.pageSize().height()), document.pageSize());
+    // Paper is white whatever the desktop's theme.
+    context.palette.setColor(QPalette::Text, Qt::black);
+    painter.save();
+    painter.translate(origin - context.clip.topLeft());
+    painter.setClipRect(context.clip, Qt::IntersectClip);
+    document.documentLayout()->draw(&painter, context);
+    painter.restore();
+}
+
+int FirstPageLength(const QTextDocument& document) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const qreal top = document.documentLayout()->blockBoundingRect(block).top();
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            if (top + line.rect().center().y() > document.pageSize().height()) {
+                return block.position() + line.textStart();
+            }
+        }
+    }
+    return document.characterCount() - 1;
+}
+
+}  // namespace
+
+QTextCursor SelectRange(QTextDocument& document, int first, int last) {
+    const int length = document.characterCount() - 1;
+    QTextCursor cursor(&document);
+    cursor.setPosition(std::clamp(first, 0, length));
+    cursor.setPosition(last < 0 ? length : std::clamp(last, cursor.position(), length), QTextCursor::KeepAnchor);
+    return cursor;
+}
+
+std::unique_ptr<QTextDocument> CopySelection(const QTextCursor& selection) {
+    const QTextDocument& source = *selection.document();
+    auto copy = std::make_unique<QTextDocument>();
+    copy->setUndoRedoEnabled(false);
+    copy->setDefaultFont(source.defaultFont());
+    copy->setDefaultTextOption(source.defaultTextOption());
+    QTextCursor(copy.get()).insertFragment(selection.selection());
+    for (const QTextFormat& format : copy->allFormats()) {
+        if (!format.isImageFormat()) {
+            continue;
+        }
+        if (const std::optional<Picture> picture = StoredPicture(source, format.toImageFormat())) {
+            StorePicture(*copy, format.toImageFormat().name(), picture->encoded);
+        }
+    }
+    return copy;
+}
+
+bool PrintSelection(const QTextCursor& selection, QPagedPaintDevice& printer) {
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return false;
+    }
+    const auto document = Paginate(selection, &printer, QSizeF(printer.width(), printer.height()));
+    for (int page = 0, pages = document->pageCount(); page < pages; ++page) {
+        if (page > 0 && !printer.newPage()) {
+            return false;
+        }
+        DrawPage(*document, page, painter, {});
+    }
+    return painter.end();
+}
+
+int DrawSelection(const QTextCursor& selection, QPainter& painter, const QRectF& area) {
+    if (area.isEmpty()) {
+        return selection.selectionStart();
+    }
+    const auto document = Paginate(selection, painter.device(), area.size());
+    DrawPage(*document, 0, painter, area.topLeft());
+    return std::min(selection.selectionStart() + FirstPageLength(*document), selection.selectionEnd());
+}
+
+}  // namespace vormeli
