@@ -52,6 +52,7 @@ private:
     void LoadStartupSettings();
     void OnToolbarButton(ToolbarButton button);
     void LogInWhenWanted();
+    void LogIn();
     void OnMainWindowDestroying();
 
     Environment environment_;
