@@ -29,7 +29,7 @@ struct OutputFolderSetting {
     const char* defaultBelowRunDirectory;
 };
 
-constexpr std::array kOutputFolderSettings{
+inline constexpr std::array kOutputFolderSettings{
     OutputFolderSetting{&OutputFolders::tempFolder, "输出路径1", "/Temp"},
     OutputFolderSetting{&OutputFolders::convertedAudioFolder, "输出路径2", "/转换后的文件"},
     OutputFolderSetting{&OutputFolders::meetingRecordingFolder, "输出路径3", "/历史记录/会议录音"},

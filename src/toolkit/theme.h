@@ -15,7 +15,7 @@ constexpr QColor kAccentColor(0x25, 0x63, 0xEB);
 constexpr QColor kDangerColor(0xDC, 0x26, 0x26);
 constexpr QColor kSuccessColor(0x16, 0xA3, 0x4A);
 
-// How a control stands out; the style sheet reads it from the property "role".
+// How a control stands out; the style reads it from the property "role".
 enum class Role {
     Plain,
     // Buttons: the page's main action, and one that stops or records.

@@ -1,0 +1,105 @@
+#include "audio/wav/wav_splitter.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "audio/wav/wav_cut.h"
+#include "audio/wav/wav_layout.h"
+#include "core/files.h"
+#include "core/paths.h"
+
+namespace vormeli {
+
+namespace {
+
+qint64 BytesPerPiece(const WavHeader& header, PieceLength length) {
+    if (!length.BySeconds()) {
+        return std::min(length.bytes, kMaxWavFileSize);
+    }
+    const qint64 frame = std::max(header.blockAlign, 1);
+    return header.BytesIn(length.seconds) / frame * frame;
+}
+
+}  // namespace
+
+QString PieceFolder(const QString& source, const QString& parent, PieceLength length) {
+    return parent + '/' + GetBaseName(source) + (length.BySeconds() ? "_按时长分割" : "_按长度分割");
+}
+
+QString PiecePath(const QString& folder, int number, const QString& extension) {
+    return folder + '/' + QString::number(number) + extension;
+}
+
+WavSplitter::WavSplitter(const QString& source, PieceLength length)
+    : file_(source),
+      header_(OpenForReading(file_) ? ReadWavHeader(file_) : WavHeader()),
+      pieceBytes_(BytesPerPiece(header_, length)) {
+    if (!header_.IsUsable()) {
+        pieceCount_ = static_cast<int>(header_.status);
+    } else if (pieceBytes_ <= 0) {
+        pieceCount_ = kSplitNoPieceLength;
+    } else {
+        const qint64 count = (header_.dataSize + pieceBytes_ - 1) / pieceBytes_;
+        pieceCount_ = static_cast<int>(std::clamp<qint64>(count, 1, std::numeric_limits<int>::max()));
+    }
+}
+
+bool WavSplitter::RecreateFolder(const QString& folder) const {
+    if (IsDirectory(folder)) {
+        const QString inside = QDir(folder).canonicalPath() + '/';
+        if (QFileInfo(file_).canonicalFilePath().startsWith(inside) || !QDir(folder).removeRecursively()) {
+            return false;
+        }
+    }
+    return CreateFolder(folder);
+}
+
+bool WavSplitter::WritePiece(int number, const QString& target, std::stop_token abort) {
+    if (number < 1 || number > pieceCount_ || IsSameFile(file_.fileName(), target)) {
+        return false;
+    }
+    if (header_.declaredDataSize < pieceBytes_) {
+        return WriteHeaderAndRange(target, {}, file_, 0, file_.size(), abort);
+    }
+    const qint64 position = header_.bytes.size() + (number - 1) * pieceBytes_;
+    const qint64 count = std::min(pieceBytes_, file_.size() - position);
+    QByteArray header = header_.bytes;
+    PatchWavHeaderSizes(header, count);
+    return count >= 0 && WriteHeaderAndRange(target, header, file_, position, count, abort);
+}
+
+int WavSplitter::PercentAfter(int number) const {
+    if (number >= pieceCount_) {
+        return 100;
+    }
+    const auto position = static_cast<double>(header_.bytes.size() + number * pieceBytes_);
+    const auto end = static_cast<double>(header_.bytes.size() + header_.dataSize);
+    return static_cast<int>(std::lround(position / end * 100));
+}
+
+int SplitWavFile(const QString& path, const QString& parent, PieceLength length,
+                 const std::function<void(int)>& progress, std::stop_token abort) {
+    WavSplitter splitter(path, length);
+    if (splitter.PieceCount() < 1) {
+        return splitter.PieceCount();
+    }
+    const QString folder = PieceFolder(path, parent, length);
+    if (!splitter.RecreateFolder(folder)) {
+        return kSplitCannotWrite;
+    }
+    for (int number = 1; number <= splitter.PieceCount(); ++number) {
+        if (!splitter.WritePiece(number, PiecePath(folder, number), abort)) {
+            return kSplitCannotWrite;
+        }
+        if (progress) {
+            progress(splitter.PercentAfter(number));
+        }
+    }
+    return splitter.PieceCount();
+}
+
+}  // namespace vormeli

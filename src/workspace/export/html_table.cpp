@@ -1,0 +1,38 @@
+#include "workspace/export/html_table.h"
+
+#include "core/files.h"
+#include "toolkit/list/list_view.h"
+
+namespace vormeli {
+
+namespace {
+
+// GB18030 is GBK and also covers the four-byte form in which other characters are written.
+constexpr const char* kCharacterSet =
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb18030\">\n";
+
+QString TableRow(const QStringList& cells, const QString& tag) {
+    QString row = "  <tr>\n";
+    for (const QString& cell : cells) {
+        row += "    <" + tag + '>' + cell.toHtmlEscaped() + "</" + tag + ">\n";
+    }
+    return row + "  </tr>\n";
+}
+
+}  // namespace
+
+bool ExportListViewAsHtmlTable(const ListView& list, const QString& path, bool withHeader) {
+    if (list.ColumnCount() == 0 && list.RowCount() == 0) {
+        return false;
+    }
+    QString table = QString(kCharacterSet) + "<table border=\"1\">\n";
+    if (withHeader && list.ColumnCount() > 0) {
+        table += TableRow(list.Captions(), "th");
+    }
+    for (const ListRow& row : list.Rows()) {
+        table += TableRow(row.texts, "td");
+    }
+    return WriteTextFile(path, table + "</table>\n");
+}
+
+}  // namespace vormeli

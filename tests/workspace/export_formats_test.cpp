@@ -1,0 +1,93 @@
+#include "core/code_page.h"
+#include "core/date_time.h"
+#include "core/files.h"
+#include "core/process_runner.h"
+#include "core/text.h"
+#include "support/run_directory.h"
+#include "support/testing.h"
+#include "toolkit/list/list_view.h"
+#include "workspace/export/html_table.h"
+#include "workspace/export/list_text.h"
+#include "workspace/export/subtitles.h"
+#include "workspace/export/transcript.h"
+
+namespace vormeli::test {
+namespace {
+
+using testing::ElementsAre;
+
+ListRow Segment(double start, double end, const QString& text) {
+    return {{"", "", "", FormatSeconds(start), FormatSeconds(end), "", text}};
+}
+
+// The cues as ffmpeg understands them.
+QString ReadByFfmpeg(const QString& subtitles) {
+    const RunDirectory folder;
+    const QString path = folder.Path("字幕.srt");
+    EXPECT_TRUE(WriteTextFile(path, subtitles));
+    const ProcessResult result =
+        ProcessRunner().RunHidden({"-v", "error", "-sub_charenc", "GB18030", "-i", path, "-f", "webvtt", "-"},
+                                  folder.Path("Encoder/ffmpeg"));
+    EXPECT_TRUE(result.succeeded);
+    return WithLf(result.output);
+}
+
+TEST(Subtitles, ClockedEntriesFollowOneAnother) {
+    const QString subtitles = ClockedSubtitles({"你好", "再见"}, 35);
+    EXPECT_EQ(subtitles,
+              "1\r\n0:0:0,100 --> 0:0:35,100\r\n你好\r\n\r\n2\r\n0:0:35,100 --> 0:1:10,100\r\n再见\r\n\r\n");
+    EXPECT_EQ(ReadByFfmpeg(subtitles),
+              "WEBVTT\n\n00:00.100 --> 00:35.100\n你好\n\n00:35.100 --> 01:10.100\n再见\n");
+    EXPECT_EQ(ClockedSrtEntry(9, 86'399, 86'405, ""), "9\r\n23:59:59,100 --> 0:0:5,100\r\n\r\n\r\n");
+}
+
+TEST(Subtitles, SegmentTimesAreReadAsTheyWereMeant) {
+    const QString subtitles =
+        SegmentSubtitles({Segment(0, 1.5, "你好"), Segment(2, 3, ""), Segment(3601.05, 3602, "한")});
+    EXPECT_TRUE(subtitles.startsWith(
+        "1\r\n00:00:00,000 --> 00:00:01,500\r\n你好\r\n\r\n2\r\n00:00:02,000 --> 00:00:03,000\r\n\r\n\r\n3"));
+    EXPECT_EQ(ReadByFfmpeg(subtitles),
+              "WEBVTT\n\n00:00.000 --> 00:01.500\n你好\n\n01:00:01.050 --> 01:00:02.000\n한\n");
+}
+
+TEST(HtmlTable, HoldsEveryCellWholeAndEscaped) {
+    const RunDirectory folder;
+    const QString path = folder.Path("表.xls");
+    const QString longText(300, u'长');
+    ListView list("列表", {{"文字"}, {"", 0}});
+    list.AppendRow({{"<b>&", longText}});
+    ASSERT_TRUE(ExportListViewAsHtmlTable(list, path));
+    EXPECT_EQ(DecodeGbk(BytesOf(path)),
+              "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb18030\">\r\n"
+              "<table border=\"1\">\r\n  <tr>\r\n    <th>文字</th>\r\n    <th></th>\r\n  </tr>\r\n"
+              "  <tr>\r\n    <td>&lt;b&gt;&amp;</td>\r\n    <td>" +
+                  longText + "</td>\r\n  </tr>\r\n</table>\r\n");
+
+    ASSERT_TRUE(ExportListViewAsHtmlTable(list, path, false));
+    EXPECT_FALSE(BytesOf(path).contains("<th>"));
+    EXPECT_FALSE(ExportListViewAsHtmlTable(ListView("空", {}), path));
+}
+
+TEST(ListText, ThreeRowsMakeAParagraph) {
+    QList<ListRow> rows;
+    for (const QString text : {"a", "b", "c", "d", "", "f", "g"}) {
+        rows << ListRow{{"", text, "", "", "", "", text.toUpper()}};
+    }
+    EXPECT_EQ(RecordingListText(rows), "abc\r\n  df\r\n  g");
+    EXPECT_EQ(SegmentListText(rows.first(3)), "  ABC\r\n  ");
+}
+
+TEST(Transcript, EachRowHasItsOwnTimeSpeakerAndText) {
+    const auto red = [](const char* text) { return TranscriptRun{text, QColor(255, 0, 0)}; };
+    const auto black = [](const char* text) { return TranscriptRun{text, QColor(0, 0, 0)}; };
+    const QList<ListRow> rows{{{"0:10", "早", "张三"}}, {{"0:20", "", "李四"}}};
+    EXPECT_THAT(RecordingTranscript(rows, Speakers::Named),
+                ElementsAre(red("\r\n[0:10][张三] "), black("\r\n[早] "), red("\r\n[0:20][李四] "),
+                            black("\r\n[] ")));
+    EXPECT_EQ(RecordingTranscript(rows, Speakers::Omitted).first(), red("\r\n[0:10] "));
+    EXPECT_THAT(SegmentTranscript({Segment(0, 1, ""), Segment(1.5, 2, "好")}),
+                ElementsAre(red("\r\n[00:00:01.50] "), black("\r\n[好] ")));
+}
+
+}  // namespace
+}  // namespace vormeli::test
