@@ -13,9 +13,9 @@ namespace vormeli {
 
 TextRun ColoredRun(const QString& text, const QColor& color);
 
-// A rich-text box that holds pictures, speaks RTF and shows baseline offsets. Each change below is one undo step
-// and one textChanged. QTextEdit's own setPlainText, setHtml and clear wipe the undo history: use Replace.
-// Texts may break their lines with CR LF or LF.
+// A rich-text box that holds pictures, speaks RTF and shows baseline offsets. Each change below is one undo
+// step and one textChanged. QTextEdit's own setPlainText, setHtml and clear wipe the undo history: use
+// Replace. Texts may break their lines with CR LF or LF.
 class RichTextEdit : public QTextEdit {
     Q_OBJECT
 
@@ -47,7 +47,7 @@ public:
     QString PlainText() const;
     QByteArray Rtf() const;
 
-    // Undo goes back at most this many steps.
+    // Undo goes back at most this many steps. Call these, not QTextEdit's undo and redo, which keep no count.
     void SetUndoLimit(int steps);
     bool CanUndo() const;
     bool CanRedo() const;
@@ -56,6 +56,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     QMimeData* createMimeDataFromSelection() const override;

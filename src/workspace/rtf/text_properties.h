@@ -4,10 +4,13 @@
 
 #include <array>
 
+class QTextDocument;
+
 namespace vormeli {
 
 // What rich text needs and Qt's formats lack.
-// Characters: twips above the baseline. On a document's root frame: the offset of text that has none of its own.
+// Characters: twips above the baseline. On a document's root frame: the offset of text that has none of its
+// own.
 constexpr int kBaselineTwipsProperty = QTextFormat::UserProperty + 1;
 constexpr int kProtectedProperty = QTextFormat::UserProperty + 2;
 // Numbered paragraphs: twips from the number to the text.
@@ -16,6 +19,10 @@ constexpr int kNumberingTwipsProperty = QTextFormat::UserProperty + 3;
 constexpr int kTwipsPerPoint = 20;
 constexpr int kTwipsPerHalfPoint = 10;
 constexpr int kTwipsPerPixel = 15;
+
+int DefaultBaselineTwips(const QTextDocument& document);
+// The format's own offset, else the document's.
+int BaselineTwips(const QTextDocument& document, const QTextCharFormat& format);
 
 struct NumberingStyle {
     QTextListFormat::Style style;
