@@ -5,6 +5,10 @@ namespace vormeli {
 Job::Job() : state_(std::make_shared<State>()) {}
 
 void Job::Post(std::function<void()> deliver) const {
+    // A job that never started has no owner, and an abandoned one may have outlived it.
+    if (!state_->workers || state_->abort.stop_requested()) {
+        return;
+    }
     state_->workers->Enqueue([abort = AbortToken(), deliver = std::move(deliver)] {
         if (!abort.stop_requested()) {
             deliver();
