@@ -1,9 +1,8 @@
 #include <QApplication>
-#include <QWidget>
+
+#include "shell/run_program.h"
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    QWidget window;
-    window.show();
-    return QApplication::exec();
+    const QApplication application(argc, argv);
+    return vormeli::RunProgram();
 }

@@ -22,7 +22,7 @@ CaptureStart WaveInRecorder::Start(int channels, int bits, int rate, const QStri
         start.message = WavWriteMessage(status);
         return start;
     }
-    capture_.Start({.onSamples = [this](const QByteArray& samples) { OnSamples(samples); },
+    capture_.Start({.onSamples = [this](const QByteArray& samples) { OnMessage(samples); },
                     .onLost = [this] { Report(kCaptureLostMessage); }});
     return start;
 }
@@ -37,7 +37,7 @@ QString WaveInRecorder::ErrorText(int code) {
     return CaptureMessage(static_cast<CaptureResult>(code));
 }
 
-void WaveInRecorder::OnSamples(const QByteArray& samples) {
+void WaveInRecorder::OnMessage(const QByteArray& samples) {
     if (!writer_->Append(samples)) {
         Report(WavWriteMessage(writer_->Status()));
     }

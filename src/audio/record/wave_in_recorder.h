@@ -30,7 +30,7 @@ signals:
 
 private:
     // On the capture's thread.
-    void OnSamples(const QByteArray& samples);
+    void OnMessage(const QByteArray& samples);
     void Report(const QString& message);
 
     bool FinishFile();

@@ -75,7 +75,7 @@ bool WavWriter::Close() {
 }
 
 bool WavWriter::WriteHeader() {
-    return file_.seek(0) && file_.write(BuildWavHeader(format_, dataSize_)) == kWavHeaderSize;
+    return file_.seek(0) && file_.write(BuildHeader()) == kWavHeaderSize;
 }
 
 void WavWriter::Sync() {

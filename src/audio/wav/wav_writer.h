@@ -32,6 +32,7 @@ public:
     qint64 DataSize() const { return dataSize_; }
 
 private:
+    QByteArray BuildHeader() const { return BuildWavHeader(format_, dataSize_); }
     bool WriteHeader();
     void Sync();
     void Fail(WavWriteStatus status);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QComboBox>
+
+#include "core/workers.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/page.h"
+#include "toolkit/text_box.h"
+#include "web/translation/translator.h"
+
+namespace vormeli {
+
+class TranslationPage : public Page {
+    Q_OBJECT
+
+public:
+    TranslationPage(Translator& translator, Dialogs& dialogs);
+
+    void SetSourceLanguage(const QString& name) { fromBox_->setCurrentText(name); }
+    void SetTargetLanguage(const QString& name) { toBox_->setCurrentText(name); }
+    void TranslateWholeText(const QString& text);
+
+    void PrepareToClose() override { workers_.AbandonAll(); }
+
+signals:
+    void TextExportRequested(const QString& text, const QString& proposedName);
+
+private:
+    void TranslatePanelText();
+    void ReportFailedPieces(const QStringList& numbers);
+    void CopyTranslationResult();
+    void SwapTranslateLanguages();
+
+    Translator& translator_;
+    Dialogs& dialogs_;
+    TextBox* sourceBox_;
+    TextBox* resultBox_;
+    QComboBox* fromBox_;
+    QComboBox* toBox_;
+    Job translation_;
+    Workers workers_;
+};
+
+}  // namespace vormeli
