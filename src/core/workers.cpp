@@ -1,5 +1,7 @@
 #include "core/workers.h"
 
+#include <system_error>
+
 namespace vormeli {
 
 Job::Job() : state_(std::make_shared<State>()) {}
@@ -41,11 +43,17 @@ Job Workers::StartWorkerThread(std::function<void(const Job&)> routine, std::fun
             onFinished();
         }
     };
-    entry->thread =
-        std::jthread([this, job, routine = std::move(routine), finish = std::move(finish)]() mutable {
-            routine(job);
-            Enqueue(std::move(finish));
-        });
+    try {
+        entry->thread =
+            std::jthread([this, job, routine = std::move(routine), finish = std::move(finish)]() mutable {
+                routine(job);
+                Enqueue(std::move(finish));
+            });
+    } catch (const std::system_error&) {
+        // With no thread to be had the job never runs; ending the program would lose the other jobs too.
+        threads_.erase(entry);
+        return {};
+    }
     return job;
 }
 
