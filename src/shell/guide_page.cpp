@@ -77,7 +77,7 @@ QLayout* GuidePage::BuildJobCards() {
         description->setAlignment(Qt::AlignTop);
         description->setMinimumHeight(44);
         QPushButton* button =
-            MakeButton(job.control, job.caption, job.icon, cards->isEmpty() ? Role::Primary : Role::Plain);
+            MakeButton(job.control, job.caption, job.icon, cards->count() == 0 ? Role::Primary : Role::Plain);
         button->setMinimumHeight(36);
         connect(button, &QPushButton::clicked, this, job.chosen);
 
