@@ -25,7 +25,7 @@ bool WriteSpanFile(const QString& source, qint64 start, qint64 end, const QStrin
     while (decoder->Position() < end) {
         const size_t wanted = static_cast<size_t>(end - decoder->Position()) / sizeof(qint16);
         const size_t count = decoder->Read(std::span(buffer).first(std::min(wanted, buffer.size())));
-        const auto bytes = static_cast<qint64>(count * sizeof(qint16));
+        const auto bytes = static_cast<qint64>(count) * qint64{sizeof(qint16)};
         if (count == 0 || out.write(reinterpret_cast<const char*>(buffer.data()), bytes) != bytes) {
             return false;
         }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "toolkit/style/colors.h"
+#include "toolkit/style/shapes.h"
 #include "toolkit/theme.h"
 
 namespace vormeli {
@@ -14,6 +15,10 @@ namespace vormeli {
 namespace {
 
 constexpr int kMargin = 4;
+
+int PeakOf(quint32 level) {
+    return std::max(LeftLevel(level), RightLevel(level));
+}
 
 qint64 BlocksPerPixel(qint64 blockCount) {
     constexpr qint64 kWidestGraph = 32767;
@@ -35,6 +40,10 @@ LevelCanvas::LevelCanvas() : marker_(new QWidget(this)) {
 void LevelCanvas::ResetLevelGraph(const LevelMap& levelMap) {
     levelMap_ = levelMap;
     blocksPerPixel_ = BlocksPerPixel(levelMap.BlockCount());
+    loudest_ = 1;
+    for (const quint32 level : levelMap.levels) {
+        loudest_ = std::max(loudest_, PeakOf(level));
+    }
     marker_->setVisible(levelMap.BlockCount() > 0);
     ShowSpans({});
     ShowPosition(0);
@@ -70,16 +79,12 @@ void LevelCanvas::resizeEvent(QResizeEvent* /*event*/) {
 
 void LevelCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(kBorderColor);
-    painter.setBrush(kWindowColor);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    style::DrawBox(painter, rect(), style::kControlRadius, kWindowColor, kBorderColor);
     if (levelMap_.BlockCount() == 0) {
         painter.setPen(kMutedColor);
         painter.drawText(rect(), Qt::AlignCenter, "添加录音后显示波形");
         return;
     }
-    painter.setRenderHint(QPainter::Antialiasing, false);
     PaintLevels(painter, event->rect() & rect().adjusted(kMargin, 0, -kMargin, 0));
 }
 
@@ -93,9 +98,9 @@ void LevelCanvas::PaintLevels(QPainter& painter, const QRect& area) const {
         }
         int peak = 0;
         for (qint64 block = first; block < end; ++block) {
-            peak = std::max({peak, LeftLevel(levelMap_.levels[block]), RightLevel(levelMap_.levels[block])});
+            peak = std::max(peak, PeakOf(levelMap_.levels[block]));
         }
-        const int half = peak * (middle - kMargin) / 32768;
+        const int half = peak * (middle - kMargin) / loudest_;
         if (spoken_[first]) {
             painter.fillRect(x, kMargin, 1, height() - 2 * kMargin, style::kAccentTint);
         }

@@ -29,6 +29,8 @@ private:
     LevelMap levelMap_;
     QList<bool> spoken_;
     qint64 blocksPerPixel_ = 1;
+    // The level that fills the height.
+    int loudest_ = 1;
     // Both in pixels from the start of the recording.
     qint64 position_ = 0;
     qint64 scrolled_ = 0;

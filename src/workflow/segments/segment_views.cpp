@@ -1,10 +1,12 @@
 #include "workflow/segments/segment_views.h"
 
+#include <QPainter>
 #include <QTabBar>
 
 #include <algorithm>
 #include <utility>
 
+#include "toolkit/style/shapes.h"
 #include "toolkit/theme.h"
 #include "workflow/segments/segment_rows.h"
 #include "workspace/lists/result_columns.h"
@@ -46,6 +48,11 @@ SegmentViews::SegmentViews(QWidget* parent)
     addTab(PageAround(list_), "列表显示");
     addTab(PageAround(log_), "文本显示");
     tabBar()->hide();
+}
+
+void SegmentViews::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    style::DrawBox(painter, rect(), style::kCardRadius, kCardColor, kBorderColor);
 }
 
 void SegmentViews::ToggleSegmentViewPage() {

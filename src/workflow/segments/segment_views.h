@@ -25,6 +25,9 @@ public:
     void AddPieceRow(int key, const QStringList& cells);
     void SetPieceText(int key, const QString& text);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void MakeRoomForPieces(bool wanted);
 
