@@ -35,7 +35,7 @@ ClipPage::ClipPage(Needs needs)
       sources_(MakeShelf(
           "音频文件", "分组框34",
           new ListView("超级列表框10",
-                       {{"序号", 48}, {"文件名称", 130}, {"创建时间", 150}, {"文件位置", 120, true}}))),
+                       {{"序号", 44}, {"文件名称", 116}, {"创建时间", 146}, {"文件位置", 120, true}}))),
       clips_(MakeShelf(
           "剪辑列表", "分组框37",
           new ListView("超级列表框6",
