@@ -42,7 +42,8 @@ Program::Program(Environment environment)
 Program::~Program() {
     workers_.AbandonAll();
     window_.reset();
-    // An update ends the program at a moment that the user did not choose: the new version restores the texts.
+    // An update ends the program at a moment that the user did not choose: the new version restores the
+    // texts.
     if (remote_->HasHandedOver()) {
         return;
     }

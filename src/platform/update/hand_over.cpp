@@ -60,7 +60,8 @@ bool PassesProbation(pid_t child, const std::stop_token& abort) {
 
 }  // namespace
 
-HandOver::HandOver(const QString& runDirectory) : runDirectory_(runDirectory), lock_(runDirectory + kLockName) {}
+HandOver::HandOver(const QString& runDirectory)
+    : runDirectory_(runDirectory), lock_(runDirectory + kLockName) {}
 
 bool HandOver::StartSuccessor(const QString& program, std::stop_token abort) {
     if (!lock_.tryLock()) {

@@ -59,7 +59,9 @@ void FeedbackWindow::SendFeedback() {
                                              .arg(suggestionBox_->Text(), contactEdit_->text()));
     ShowSending(true);
     workers_.Compute(
-        [this, message](const Job& job) { return SendOverTcp(host_, kFeedbackPort, message, job.AbortToken()); },
+        [this, message](const Job& job) {
+            return SendOverTcp(host_, kFeedbackPort, message, job.AbortToken());
+        },
         [this](bool sent) { OnSendFinished(sent); });
 }
 

@@ -39,8 +39,8 @@ QImage FetchBanner(const FileServer& server, const QString& address, const QStri
 
 }  // namespace
 
-void FetchRemoteSwitches(FileServer& server, const QString& runDirectory, const RemoteSwitchListener& listener,
-                         const Job& job) {
+void FetchRemoteSwitches(FileServer& server, const QString& runDirectory,
+                         const RemoteSwitchListener& listener, const Job& job) {
     const auto fetch = [&](const QString& path) { return server.FetchText(path, job.AbortToken()).text; };
     const auto text = [&](const QString& path) { return fetch(path).value_or(QString()); };
 

@@ -22,7 +22,7 @@ struct RemoteSwitchListener {
 };
 
 // The worker routine that asks the server, once after the start, for all that it steers.
-void FetchRemoteSwitches(FileServer& server, const QString& runDirectory, const RemoteSwitchListener& listener,
-                         const Job& job);
+void FetchRemoteSwitches(FileServer& server, const QString& runDirectory,
+                         const RemoteSwitchListener& listener, const Job& job);
 
 }  // namespace vormeli

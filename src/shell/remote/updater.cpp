@@ -28,7 +28,8 @@ constexpr std::array kFailureReasons{"", "新版本未能完整下载", "新版�
 
 QString UpdateProgressText(qint64 received, qint64 total, double bytesPerSecond) {
     const int percent = total > 0 ? qRound(100.0 * double(received) / double(total)) : 0;
-    return "更新中" + QString::number(percent) + "%|" + DecimalText(bytesPerSecond / 1024, 6).left(4) + "kb/秒";
+    return "更新中" + QString::number(percent) + "%|" + DecimalText(bytesPerSecond / 1024, 6).left(4) +
+           "kb/秒";
 }
 
 Updater::Updater(Needs needs)
@@ -86,7 +87,8 @@ void Updater::Offer(Trigger trigger, const FileServer::Answer& answer) {
         dialogs.Tell("无法升级：服务器给出的版本号无效，或与正在运行的版本相同！");
     } else if (publicKey_.size() != kPublicKeySize) {
         dialogs.Tell("无法升级：尚未设置校验新版本的公钥，请您到官网重新下载！");
-    } else if (dialogs.Confirm("是否立即升级软件到[" + version + "]如果遇到升级失败，请您到官网重新下载,谢谢！")) {
+    } else if (dialogs.Confirm("是否立即升级软件到[" + version +
+                               "]如果遇到升级失败，请您到官网重新下载,谢谢！")) {
         ini_.Write({{"是否创建快捷方式", ""}, {"最新版本", version}});
         StartUpdateDownload(trigger, *target);
     }
@@ -110,7 +112,8 @@ void Updater::StartUpdateDownload(Trigger trigger, const QString& target) {
     workers_.Compute(
         [this, download](const Job& job) {
             const UpdateFailure failure = DownloadUpdate(download, job.AbortToken());
-            if (failure == UpdateFailure::None && !handOver_.StartSuccessor(download.target, job.AbortToken())) {
+            if (failure == UpdateFailure::None &&
+                !handOver_.StartSuccessor(download.target, job.AbortToken())) {
                 QFile::remove(download.target);
                 return UpdateFailure::NotStarted;
             }
@@ -138,7 +141,8 @@ void Updater::ShowUpdateProgress() {
 void Updater::FailUpdate(UpdateFailure failure) {
     state_ = State::Idle;
     needs_.window.SetVersionStatus(versionStatus_);
-    needs_.dialogs.Tell(QString("升级失败：%1，请您到官网重新下载！").arg(kFailureReasons[std::size_t(failure)]));
+    needs_.dialogs.Tell(
+        QString("升级失败：%1，请您到官网重新下载！").arg(kFailureReasons[std::size_t(failure)]));
 }
 
 void Updater::FinishUpdate(Trigger trigger, const QString& target) {
