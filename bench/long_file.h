@@ -8,7 +8,8 @@
 namespace vormeli::bench {
 
 // Made by repeating ten seconds, since encoding an hour would take longer than all the rest.
-inline QString LongFile(const test::RunDirectory& run, PcmFormat format, const QString& extension, int minutes) {
+inline QString LongFile(const test::RunDirectory& run, PcmFormat format, const QString& extension,
+                        int minutes) {
     const QString tone = run.Write("tone.wav", test::WavBytes(format, test::Tone(format, 10)));
     const QString seed = test::EncodeAudio(tone, run.Path("seed" + extension));
     const QString path = run.Path("long" + extension);

@@ -29,7 +29,8 @@ void PlayingMemory(benchmark::State& state, const char* extension) {
         const auto play = [&] {
             Playback playback;
             const auto ended = [&] { return playback.Stream()->State() == StreamState::Ended; };
-            if (!playback.PlaySoundOnCurrentStream(path) || !test::WaitUntil(ended, std::chrono::minutes(5))) {
+            if (!playback.PlaySoundOnCurrentStream(path) ||
+                !test::WaitUntil(ended, std::chrono::minutes(5))) {
                 state.SkipWithError("the file did not play to its end");
             }
         };
@@ -56,7 +57,8 @@ void OpenAndSeekThreeHours(benchmark::State& state, const char* extension) {
         SoundStream* stream = playback.Stream();
         const auto playFromLateOn = [stream] {
             const qint64 target = stream->Length() / 10 * 9;
-            return stream->SetPosition(target) && test::WaitUntil([&] { return stream->Position() > target; });
+            return stream->SetPosition(target) &&
+                   test::WaitUntil([&] { return stream->Position() > target; });
         };
         bool heard = false;
         state.counters["seek_heard_ms"] = 1000 * Measure([&] { heard = stream && playFromLateOn(); }).seconds;

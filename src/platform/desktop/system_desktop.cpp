@@ -88,9 +88,9 @@ bool SystemDesktop::RevealInExplorer(const QString& path, bool) {
     if (!(*bus)->isConnected()) {
         return Open(folder);
     }
-    QDBusMessage request = QDBusMessage::createMethodCall(
-        "org.freedesktop.FileManager1", "/org/freedesktop/FileManager1", "org.freedesktop.FileManager1",
-        "ShowItems");
+    QDBusMessage request =
+        QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
+                                       "org.freedesktop.FileManager1", "ShowItems");
     request << QStringList{UrlOf(path).toString(QUrl::FullyEncoded)} << QString();
     auto* call = new QDBusPendingCallWatcher((*bus)->asyncCall(request, kFileManagerTimeoutMs), &requests_);
     // The handler keeps the connection open until the answer is in.

@@ -65,8 +65,8 @@ int TaskbarList3::Publish() {
     if (properties == published_) {
         return kDone;
     }
-    QDBusMessage update =
-        QDBusMessage::createSignal("/org/vormeli/LauncherEntry", "com.canonical.Unity.LauncherEntry", "Update");
+    QDBusMessage update = QDBusMessage::createSignal("/org/vormeli/LauncherEntry",
+                                                     "com.canonical.Unity.LauncherEntry", "Update");
     update << QString("application://%1.desktop").arg(kShortcutName) << properties;
     if (!(*bus_)->send(update)) {
         return kNoInterface;

@@ -18,7 +18,8 @@ namespace {
 QTextTableFormat FormatOf(const RichTable& table) {
     QList<QTextLength> widths;
     for (const int twips : table.widths) {
-        widths += twips > 0 ? QTextLength(QTextLength::FixedLength, qreal(twips) / kTwipsPerPixel) : QTextLength();
+        widths +=
+            twips > 0 ? QTextLength(QTextLength::FixedLength, qreal(twips) / kTwipsPerPixel) : QTextLength();
     }
     QTextTableFormat format;
     format.setColumnWidthConstraints(widths);
@@ -35,7 +36,8 @@ public:
 
     void InsertParagraph(QTextCursor& cursor, const RichParagraph& paragraph, bool startsBlock) {
         if (startsBlock) {
-            cursor.insertBlock(paragraph.format, paragraph.runs.empty() ? lastFormat_ : paragraph.runs[0].format);
+            cursor.insertBlock(paragraph.format,
+                               paragraph.runs.empty() ? lastFormat_ : paragraph.runs[0].format);
             Number(cursor, paragraph);
         } else if (cursor.block().length() == 1 && !cursor.currentList()) {
             // A paragraph that is pasted into takes the text and keeps its own format.
@@ -53,7 +55,8 @@ public:
     }
 
     void InsertTable(QTextCursor& cursor, const RichTable& table) {
-        QTextTable* inserted = cursor.insertTable(int(table.rows.size()), int(table.widths.size()), FormatOf(table));
+        QTextTable* inserted =
+            cursor.insertTable(int(table.rows.size()), int(table.widths.size()), FormatOf(table));
         // One cursor walks the cells: looking each one up would make Qt rebuild its grid again and again.
         for (const std::vector<RichCell>& row : table.rows) {
             for (size_t column = 0; column < table.widths.size(); ++column) {

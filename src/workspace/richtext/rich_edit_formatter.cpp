@@ -237,7 +237,8 @@ int RichEditFormatter::DrawRange(QPainter& canvas, const QRect& area, int first,
     }
     const QTransform toDevice =
         QTransform::fromScale(canvas.device()->logicalDpiX() / 100.0, canvas.device()->logicalDpiY() / 100.0);
-    return DrawSelection(SelectRange(*editor_->document(), first, last), canvas, toDevice.mapRect(QRectF(area)));
+    return DrawSelection(SelectRange(*editor_->document(), first, last), canvas,
+                         toDevice.mapRect(QRectF(area)));
 }
 
 }  // namespace vormeli

@@ -14,8 +14,8 @@ class QPainter;
 
 namespace vormeli {
 
-// Formats the selection of one editor. Unbound, setters answer false and getters 0, false or nothing. A getter
-// tells the format of the first selected character, or without a selection that of what is typed next.
+// Formats the selection of one editor. Unbound, setters answer false and getters 0, false or nothing. A
+// getter tells the format of the first selected character, or without a selection that of what is typed next.
 class RichEditFormatter {
 public:
     // 0: that of the screen.

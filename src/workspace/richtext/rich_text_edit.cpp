@@ -121,7 +121,8 @@ QTextCursor RichTextEdit::EditAsOneStep(QTextCursor cursor, const Change& change
 }
 
 void RichTextEdit::ReplaceAll(const Change& fill) {
-    // Set aside, the caret is not carried to the end, for which all of the new text would be laid out at once.
+    // Set aside, the caret is not carried to the end, for which all of the new text would be laid out at
+    // once.
     QTextCursor caret(document());
     caret.setKeepPositionOnInsert(true);
     setTextCursor(caret);
@@ -286,7 +287,8 @@ void RichTextEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 bool RichTextEdit::canInsertFromMimeData(const QMimeData* source) const {
-    const bool rtf = std::ranges::any_of(kRtfTypes, [&](const QString& type) { return source->hasFormat(type); });
+    const bool rtf =
+        std::ranges::any_of(kRtfTypes, [&](const QString& type) { return source->hasFormat(type); });
     return (acceptRichText() && (rtf || source->hasImage())) || QTextEdit::canInsertFromMimeData(source);
 }
 

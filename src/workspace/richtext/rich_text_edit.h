@@ -13,9 +13,9 @@ namespace vormeli {
 
 TextRun ColoredRun(const QString& text, const QColor& color);
 
-// A rich-text box that holds pictures, speaks RTF and shows baseline offsets. Each change below is one undo step
-// and one textChanged. QTextEdit's own setPlainText, setHtml and clear wipe the undo history: use Replace.
-// Texts may break their lines with CR LF or LF.
+// A rich-text box that holds pictures, speaks RTF and shows baseline offsets. Each change below is one undo
+// step and one textChanged. QTextEdit's own setPlainText, setHtml and clear wipe the undo history: use
+// Replace. Texts may break their lines with CR LF or LF.
 class RichTextEdit : public QTextEdit {
     Q_OBJECT
 

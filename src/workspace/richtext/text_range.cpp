@@ -54,7 +54,8 @@ QTextCursor SelectRange(QTextDocument& document, int first, int last) {
     const int length = document.characterCount() - 1;
     QTextCursor cursor(&document);
     cursor.setPosition(std::clamp(first, 0, length));
-    cursor.setPosition(last < 0 ? length : std::clamp(last, cursor.position(), length), QTextCursor::KeepAnchor);
+    cursor.setPosition(last < 0 ? length : std::clamp(last, cursor.position(), length),
+                       QTextCursor::KeepAnchor);
     return cursor;
 }
 

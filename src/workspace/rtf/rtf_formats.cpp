@@ -30,10 +30,10 @@ constexpr auto kUnderlines = std::to_array<std::string_view>(
     {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth", "ulthd", "ulthdash",
      "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"});
 
-constexpr auto kScripts = std::to_array<Row<QTextCharFormat::VerticalAlignment>>(
-    {{"super", QTextCharFormat::AlignSuperScript},
-     {"sub", QTextCharFormat::AlignSubScript},
-     {"nosupersub", QTextCharFormat::AlignNormal}});
+constexpr auto kScripts =
+    std::to_array<Row<QTextCharFormat::VerticalAlignment>>({{"super", QTextCharFormat::AlignSuperScript},
+                                                            {"sub", QTextCharFormat::AlignSubScript},
+                                                            {"nosupersub", QTextCharFormat::AlignNormal}});
 
 constexpr auto kColors = std::to_array<Row<int>>({{"cf", QTextFormat::ForegroundBrush},
                                                   {"highlight", QTextFormat::BackgroundBrush},
@@ -43,26 +43,30 @@ constexpr auto kColors = std::to_array<Row<int>>({{"cf", QTextFormat::Foreground
 constexpr auto kAlignments = std::to_array<Row<Qt::AlignmentFlag>>(
     {{"ql", Qt::AlignLeft}, {"qc", Qt::AlignHCenter}, {"qr", Qt::AlignRight}, {"qj", Qt::AlignJustify}});
 
-constexpr auto kParagraphLengths = std::to_array<Row<int RtfParagraphState::*>>(
-    {{"li", &RtfParagraphState::left},
-     {"ri", &RtfParagraphState::right},
-     {"fi", &RtfParagraphState::firstLine},
-     {"sb", &RtfParagraphState::before},
-     {"sa", &RtfParagraphState::after}});
+constexpr auto kParagraphLengths =
+    std::to_array<Row<int RtfParagraphState::*>>({{"li", &RtfParagraphState::left},
+                                                  {"ri", &RtfParagraphState::right},
+                                                  {"fi", &RtfParagraphState::firstLine},
+                                                  {"sb", &RtfParagraphState::before},
+                                                  {"sa", &RtfParagraphState::after}});
 
-constexpr auto kPictureSizes = std::to_array<Row<int RtfPictureState::*>>(
-    {{"picwgoal", &RtfPictureState::width},
-     {"pichgoal", &RtfPictureState::height},
-     {"picscalex", &RtfPictureState::widthPercent},
-     {"picscaley", &RtfPictureState::heightPercent}});
+constexpr auto kPictureSizes =
+    std::to_array<Row<int RtfPictureState::*>>({{"picwgoal", &RtfPictureState::width},
+                                                {"pichgoal", &RtfPictureState::height},
+                                                {"picscalex", &RtfPictureState::widthPercent},
+                                                {"picscaley", &RtfPictureState::heightPercent}});
 
 // Other formats than these two would have to be decoded at once, at a cost that the file dictates.
 std::optional<Picture> PngOrJpeg(const QByteArray& bytes) {
-    return bytes.startsWith("\x89PNG") || bytes.startsWith("\xFF\xD8") ? PictureFromFileBytes(bytes) : std::nullopt;
+    return bytes.startsWith("\x89PNG") || bytes.startsWith("\xFF\xD8") ? PictureFromFileBytes(bytes)
+                                                                       : std::nullopt;
 }
 
-constexpr auto kPictureKinds = std::to_array<Row<decltype(RtfPictureState::decode)>>(
-    {{"pngblip", PngOrJpeg}, {"jpegblip", PngOrJpeg}, {"dibitmap", PictureFromDib}, {"wmetafile", PictureFromMetafile}});
+constexpr auto kPictureKinds =
+    std::to_array<Row<decltype(RtfPictureState::decode)>>({{"pngblip", PngOrJpeg},
+                                                           {"jpegblip", PngOrJpeg},
+                                                           {"dibitmap", PictureFromDib},
+                                                           {"wmetafile", PictureFromMetafile}});
 
 bool TakeEffect(QTextCharFormat& format, std::string_view word, std::optional<int> number) {
     const bool on = number != 0;
@@ -79,7 +83,8 @@ bool TakeEffect(QTextCharFormat& format, std::string_view word, std::optional<in
     } else if (word == "fs" && number > 0) {
         format.setFontPointSize(std::clamp(*number, 2, kMostHalfPoints) / 2.0);
     } else if (word == "up" || word == "dn") {
-        const int shift = std::clamp(number.value_or(kDefaultShiftHalfPoints), -kMostHalfPoints, kMostHalfPoints);
+        const int shift =
+            std::clamp(number.value_or(kDefaultShiftHalfPoints), -kMostHalfPoints, kMostHalfPoints);
         format.setProperty(kBaselineTwipsProperty,
                            shift == 0 ? QVariant() : (word == "up" ? shift : -shift) * kTwipsPerHalfPoint);
     } else if (const auto* script = Find(kScripts, word)) {
@@ -119,7 +124,8 @@ bool RtfCharacterState::Take(std::string_view word, std::optional<int> number, c
 QTextCharFormat RtfCharacterState::FormatOf(const QString& text, const RtfHeader& header) const {
     const bool eastAsian = std::ranges::any_of(text, [](QChar c) { return c.unicode() >= kFirstEastAsian; });
     QTextCharFormat result = format;
-    if (const QString name = header.FontName(eastAsian ? eastAsianFont.value_or(font) : font); !name.isEmpty()) {
+    if (const QString name = header.FontName(eastAsian ? eastAsianFont.value_or(font) : font);
+        !name.isEmpty()) {
         result.setFontFamilies({name});
     }
     return result;
@@ -142,7 +148,7 @@ bool RtfParagraphState::Take(std::string_view word, int number) {
     } else if (const auto* flag = Find(kAlignments, word)) {
         alignment = *flag;
     } else if (const auto* length = Find(kParagraphLengths, word)) {
-        this->**length = BoundedTwips(number);
+        this->** length = BoundedTwips(number);
     } else {
         return false;
     }
@@ -178,7 +184,7 @@ void RtfPictureState::Take(std::string_view word, int number) {
     if (const auto* kind = Find(kPictureKinds, word)) {
         decode = *kind;
     } else if (const auto* size = Find(kPictureSizes, word); size && number > 0) {
-        this->**size = number;
+        this->** size = number;
     }
 }
 

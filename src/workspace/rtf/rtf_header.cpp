@@ -15,9 +15,21 @@ constexpr qsizetype kLongestFontName = 128;
 
 // 0 when the character set names no code page.
 int CodePageOf(int charset) {
-    constexpr auto kPages = std::to_array<std::pair<int, int>>(
-        {{0, 1252}, {2, 1252}, {128, 932}, {129, 949}, {134, 936}, {136, 950}, {161, 1253}, {162, 1254},
-         {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257}, {204, 1251}, {222, 874}, {238, 1250}});
+    constexpr auto kPages = std::to_array<std::pair<int, int>>({{0, 1252},
+                                                                {2, 1252},
+                                                                {128, 932},
+                                                                {129, 949},
+                                                                {134, 936},
+                                                                {136, 950},
+                                                                {161, 1253},
+                                                                {162, 1254},
+                                                                {163, 1258},
+                                                                {177, 1255},
+                                                                {178, 1256},
+                                                                {186, 1257},
+                                                                {204, 1251},
+                                                                {222, 874},
+                                                                {238, 1250}});
     const auto found = std::ranges::find(kPages, charset, &std::pair<int, int>::first);
     return found == kPages.end() ? 0 : found->second;
 }
@@ -87,7 +99,8 @@ QString RtfHeader::Decode(const QByteArray& bytes, int font) const {
     if (page == kGbkCodePage) {
         return DecodeGbk(bytes);
     }
-    return page == kUtf8CodePage ? QString::fromUtf8(bytes) : DecodeCharset(bytes, "CP" + QByteArray::number(page));
+    return page == kUtf8CodePage ? QString::fromUtf8(bytes)
+                                 : DecodeCharset(bytes, "CP" + QByteArray::number(page));
 }
 
 QTextListFormat::Style RtfHeader::Numbering(int list, int level) const {

@@ -25,17 +25,17 @@ constexpr int kLongestFallback = 8;
 enum class Destination { Body, Fonts, Colors, Lists, Overrides, Marker, Numbering, Shape, Picture };
 
 const std::map<std::string_view, Destination> kDestinations{
-    {"fonttbl", Destination::Fonts},    {"colortbl", Destination::Colors},
-    {"listtable", Destination::Lists},  {"listoverridetable", Destination::Overrides},
-    {"listtext", Destination::Marker},  {"pntext", Destination::Marker},
-    {"pn", Destination::Numbering},     {"shppict", Destination::Shape},
-    {"shpinst", Destination::Shape},    {"shptxt", Destination::Body},
+    {"fonttbl", Destination::Fonts},   {"colortbl", Destination::Colors},
+    {"listtable", Destination::Lists}, {"listoverridetable", Destination::Overrides},
+    {"listtext", Destination::Marker}, {"pntext", Destination::Marker},
+    {"pn", Destination::Numbering},    {"shppict", Destination::Shape},
+    {"shpinst", Destination::Shape},   {"shptxt", Destination::Body},
     {"pict", Destination::Picture},
 };
 
 // Groups that are not part of the text although they may lack the mark that says so.
 const std::set<std::string_view> kSkippedGroups{
-    "annotation", "filetbl", "fldinst",    "footer",       "footerf", "footerl",   "footerr",    "footnote",
+    "annotation", "filetbl", "fldinst",    "footer",       "footerf", "footerl",   "footerr",      "footnote",
     "header",     "headerf", "headerl",    "headerr",      "info",    "leveltext", "levelnumbers", "objdata",
     "revtbl",     "shprslt", "nonshppict", "nonesttables", "tc",      "xe",        "stylesheet",
 };
@@ -51,7 +51,8 @@ const std::map<std::string_view, char16_t> kCharacters{
 // Control characters, and those with which Qt marks its own structure.
 bool IsUnprintable(QChar c) {
     const char16_t code = c.unicode();
-    return (code < u' ' && code != u'\t' && code != u'\n') || code == 0xFDD0 || code == 0xFDD1 || code == 0xFFFC;
+    return (code < u' ' && code != u'\t' && code != u'\n') || code == 0xFDD0 || code == 0xFDD1 ||
+           code == 0xFFFC;
 }
 
 class RtfReader {
@@ -134,7 +135,8 @@ private:
     void TakeText(std::string_view text) {
         const size_t skipped = std::min<size_t>(fallbackLeft_, text.size());
         fallbackLeft_ -= int(skipped);
-        (group_.destination == Destination::Picture ? picture_.hex : bytes_) += QByteArrayView(text.substr(skipped));
+        (group_.destination == Destination::Picture ? picture_.hex : bytes_) +=
+            QByteArrayView(text.substr(skipped));
     }
 
     void TakeWord(std::string_view word, std::optional<int> number, bool optional) {
@@ -248,7 +250,8 @@ private:
             builder_.AddMarker(text);
         } else if (group_.destination == Destination::Body && !group_.character.hidden) {
             // Only the builder may start paragraphs: it keeps count of them.
-            text.replace(u'\n', QChar::LineSeparator).replace(QChar::ParagraphSeparator, QChar::LineSeparator);
+            text.replace(u'\n', QChar::LineSeparator)
+                .replace(QChar::ParagraphSeparator, QChar::LineSeparator);
             builder_.AddRun({text, group_.character.FormatOf(text, header_)});
         }
     }

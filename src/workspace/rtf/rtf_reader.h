@@ -11,8 +11,8 @@ namespace vormeli {
 
 bool IsRtf(QByteArrayView bytes);
 
-// Nothing when the bytes are not RTF or the reading is aborted; of a damaged file, whatever is sound. Time and
-// memory grow no faster than the input. Runs on any thread.
+// Nothing when the bytes are not RTF or the reading is aborted; of a damaged file, whatever is sound. Time
+// and memory grow no faster than the input. Runs on any thread.
 std::optional<RichContent> ReadRtf(QByteArrayView bytes, std::stop_token abort = {});
 
 }  // namespace vormeli

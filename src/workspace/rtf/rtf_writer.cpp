@@ -71,7 +71,8 @@ QByteArray ListDefinition(const QTextList& list, qsizetype id) {
     const NumberingStyle& style = StyleOf(list);
     QByteArray out = "{\\list" + Word("listtemplateid", id);
     for (int level = 0; level < kListLevels; ++level) {
-        out += "{\\listlevel" + Word("levelnfc", style.rtfNumberFormat) + "\\leveljc0\\levelfollow0\\levelstartat1";
+        out += "{\\listlevel" + Word("levelnfc", style.rtfNumberFormat) +
+               "\\leveljc0\\levelfollow0\\levelstartat1";
         out += style.style == QTextListFormat::ListDisc
                    ? QByteArray(R"({\leveltext\'01\u8226 ?;}{\levelnumbers;}})")
                    : R"({\leveltext\'02\'0)" + QByteArray::number(level) + R"(.;}{\levelnumbers\'01;}})";
@@ -112,7 +113,8 @@ private:
     QByteArray Header() {
         QByteArray out = R"({\rtf1\ansi\ansicpg936\deff0\deflang1033\deflangfe2052\uc1{\fonttbl)";
         for (qsizetype i = 0; i < fonts_.size(); ++i) {
-            out += '{' + Word("f", i) + "\\fnil\\fcharset134 " + Escape(QString(fonts_[i]).remove(';')) + ";}";
+            out +=
+                '{' + Word("f", i) + "\\fnil\\fcharset134 " + Escape(QString(fonts_[i]).remove(';')) + ";}";
         }
         out += "}\r\n{\\colortbl;";
         for (const QRgb color : colors_) {
@@ -124,7 +126,8 @@ private:
             out += "{\\*\\listtable";
             for (qsizetype id = 1; id <= lists_.size(); ++id) {
                 out += ListDefinition(*lists_[id - 1], id);
-                overrides += "{\\listoverride" + Word("listid", id) + "\\listoverridecount0" + Word("ls", id) + '}';
+                overrides +=
+                    "{\\listoverride" + Word("listid", id) + "\\listoverridecount0" + Word("ls", id) + '}';
             }
             out += "}{\\*\\listoverridetable" + overrides + "}\r\n";
         }
@@ -169,7 +172,8 @@ private:
 
     void WriteCell(const QTextTableCell& cell) {
         const QTextBlock last = document_.findBlock(cell.lastPosition());
-        for (QTextBlock block = document_.findBlock(cell.firstPosition()); block != last; block = block.next()) {
+        for (QTextBlock block = document_.findBlock(cell.firstPosition()); block != last;
+             block = block.next()) {
             WriteParagraph(block, true);
             body_ += "\\par\r\n";
         }
@@ -208,11 +212,12 @@ private:
             return out + LengthWord("li", format.leftMargin() + format.indent() * document_.indentWidth()) +
                    LengthWord("fi", format.textIndent());
         }
-        const int offset = format.hasProperty(kNumberingTwipsProperty) ? format.intProperty(kNumberingTwipsProperty)
-                                                                       : kListStepTwips;
+        const int offset = format.hasProperty(kNumberingTwipsProperty)
+                               ? format.intProperty(kNumberingTwipsProperty)
+                               : kListStepTwips;
         const bool bullet = StyleOf(*list).style == QTextListFormat::ListDisc;
-        return out + Word("ls", IndexIn(lists_, list) + 1) + Word("ilvl", LevelOf(*list)) + Word("fi", -offset) +
-               Word("li", offset + LevelOf(*list) * kListStepTwips) + "{\\listtext " +
+        return out + Word("ls", IndexIn(lists_, list) + 1) + Word("ilvl", LevelOf(*list)) +
+               Word("fi", -offset) + Word("li", offset + LevelOf(*list) * kListStepTwips) + "{\\listtext " +
                Escape(bullet ? "•" : list->itemText(block)) + "\\tab}";
     }
 
@@ -240,8 +245,9 @@ private:
         } else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript) {
             out += "\\sub";
         }
-        const int twips =
-            format.hasProperty(kBaselineTwipsProperty) ? format.intProperty(kBaselineTwipsProperty) : defaultOffset_;
+        const int twips = format.hasProperty(kBaselineTwipsProperty)
+                              ? format.intProperty(kBaselineTwipsProperty)
+                              : defaultOffset_;
         if (twips != 0) {
             out += Word(twips > 0 ? "up" : "dn", qRound(qreal(qAbs(twips)) / kTwipsPerHalfPoint));
         }
@@ -264,7 +270,8 @@ private:
         const QSize pixels = PictureFromFileBytes(picture->encoded).value_or(*picture).size.toSize();
         QByteArray out = picture->encoded.startsWith("\x89PNG") ? "{\\pict\\pngblip" : "{\\pict\\jpegblip";
         out += Word("picw", pixels.width()) + Word("pich", pixels.height()) +
-               LengthWord("picwgoal", picture->size.width()) + LengthWord("pichgoal", picture->size.height()) + ' ';
+               LengthWord("picwgoal", picture->size.width()) +
+               LengthWord("pichgoal", picture->size.height()) + ' ';
         for (qsizetype at = 0; at < picture->encoded.size(); at += kPictureBytesPerLine) {
             out += "\r\n" + picture->encoded.mid(at, kPictureBytesPerLine).toHex();
         }

@@ -7,7 +7,8 @@
 namespace vormeli {
 
 // What rich text needs and Qt's formats lack.
-// Characters: twips above the baseline. On a document's root frame: the offset of text that has none of its own.
+// Characters: twips above the baseline. On a document's root frame: the offset of text that has none of its
+// own.
 constexpr int kBaselineTwipsProperty = QTextFormat::UserProperty + 1;
 constexpr int kProtectedProperty = QTextFormat::UserProperty + 2;
 // Numbered paragraphs: twips from the number to the text.

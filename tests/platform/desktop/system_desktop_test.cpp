@@ -99,7 +99,8 @@ TEST_F(SystemDesktopTest, StartsASoundPanelThatSuitsTheDesktop) {
 
     install("pavucontrol");
     EXPECT_TRUE(desktop.OpenSoundSettings());
-    EXPECT_TRUE(WaitUntil([&] { return ReadWholeFile(folder.Path("bin/pavucontrol.started")) == "--tab=4\n"; }));
+    EXPECT_TRUE(
+        WaitUntil([&] { return ReadWholeFile(folder.Path("bin/pavucontrol.started")) == "--tab=4\n"; }));
 }
 
 TEST_F(SystemDesktopTest, AsksTheLoginManagerToPowerOffAndReportsItsAnswer) {

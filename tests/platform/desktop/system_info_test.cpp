@@ -19,8 +19,9 @@ TEST(SystemInfo, TheVersionTextAddsOnlyWhatIsAskedFor) {
     const QString name = GetWindowsVersionText(&first, &second);
 
     EXPECT_FALSE(name.isEmpty());
-    EXPECT_THAT(GetWindowsVersionText(nullptr, nullptr, {.bitness = true, .build = true}).toStdString(),
-                testing::StartsWith(QString("%1 x64 (Build:%2.%3").arg(name).arg(first).arg(second).toStdString()));
+    EXPECT_THAT(
+        GetWindowsVersionText(nullptr, nullptr, {.bitness = true, .build = true}).toStdString(),
+        testing::StartsWith(QString("%1 x64 (Build:%2.%3").arg(name).arg(first).arg(second).toStdString()));
 }
 
 }  // namespace vormeli::test

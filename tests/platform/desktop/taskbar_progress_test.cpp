@@ -16,8 +16,8 @@ namespace {
 class Dock {
 public:
     explicit Dock(const PrivateBus& bus) {
-        monitor_.start("dbus-monitor",
-                       {"--address", bus.Address(), "interface=com.canonical.Unity.LauncherEntry,member=Update"});
+        monitor_.start("dbus-monitor", {"--address", bus.Address(),
+                                        "interface=com.canonical.Unity.LauncherEntry,member=Update"});
         EXPECT_TRUE(WaitUntil([&] { return Heard().contains("NameLost"); }));
     }
     ~Dock() {

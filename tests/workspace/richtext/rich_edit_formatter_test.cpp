@@ -121,7 +121,8 @@ TEST(RichEditFormatter, PrintsTheWholeTextOnAsManyPagesAsItTakes) {
     QProcess reader;
     reader.start("pdftotext", {"-raw", folder.Path("print.pdf"), "-"});
     ASSERT_TRUE(reader.waitForFinished(-1));
-    const QString printed = QString::fromUtf8(reader.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+    const QString printed =
+        QString::fromUtf8(reader.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
     EXPECT_GT(printed.count('\f'), 10);
     EXPECT_EQ(printed.simplified().remove(' '), QString(text).remove('\n'));
 

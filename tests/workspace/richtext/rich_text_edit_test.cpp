@@ -38,7 +38,10 @@ TEST(RichTextEdit, EachReplacementIsOneStepThatUndoTakesBack) {
     const std::pair<std::function<void(RichTextEdit&)>, QString> cases[] = {
         {[](RichTextEdit& e) { e.ReplaceWithText("a\r\nb"); }, "a\nb"},
         {[](RichTextEdit& e) { e.ReplaceWithText({}); }, ""},
-        {[](RichTextEdit& e) { e.ReplaceWithRuns({ColoredRun("a\r", Qt::red), {}, {"\nb"}}); }, "a\nb"},
+        {[](RichTextEdit& e) {
+             e.ReplaceWithRuns({ColoredRun("a\r", Qt::red), {}, {"\nb"}});
+         },
+         "a\nb"},
         {[](RichTextEdit& e) { e.ReplaceWithRtf(R"({\rtf1 a\cell b\cell\row c})"); }, "\na\nb\nc"},
     };
     for (const auto& [replace, text] : cases) {

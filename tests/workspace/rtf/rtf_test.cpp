@@ -27,13 +27,15 @@ QString TextOf(const QByteArray& rtf) {
 }
 
 void ExpectTheLetter(EditorProbe& probe) {
-    EXPECT_EQ(probe.editor.PlainText(),
-              "会议记录\ncafé 한국어 😀 slanted 删除 raised link\nfirst\nsecond\n一、 议程\n甲\n乙\n丙\n\n丁\n图 ");
+    EXPECT_EQ(
+        probe.editor.PlainText(),
+        "会议记录\ncafé 한국어 😀 slanted 删除 raised link\nfirst\nsecond\n一、 议程\n甲\n乙\n丙\n\n丁\n图 ");
     EXPECT_TRUE(probe.Select("会议记录").IsBold());
     EXPECT_EQ(probe.formatter.GetFontSize(), 20);
     EXPECT_EQ(probe.formatter.GetFontName(), "宋体");
     EXPECT_EQ(probe.editor.alignment(), Qt::AlignHCenter);
-    EXPECT_TRUE(probe.Select("slanted").IsItalic() && probe.formatter.IsUnderline() && !probe.formatter.IsBold());
+    EXPECT_TRUE(probe.Select("slanted").IsItalic() && probe.formatter.IsUnderline() &&
+                !probe.formatter.IsBold());
     EXPECT_EQ(probe.formatter.GetFontName(), "Arial");
     EXPECT_TRUE(probe.Select("删除").IsStrikeout());
     EXPECT_EQ(probe.formatter.GetTextColor(), QColor(Qt::red));
@@ -100,8 +102,8 @@ TEST(Rtf, ReadsBitmapsBareAndInsideMetafiles) {
     const QByteArray dib = file.data().mid(14);
     const QByteArray record = QByteArray::fromHex("ffff0000430f") + QByteArray(22, 0) + dib;
     EditorProbe probe;
-    probe.editor.ReplaceWithRtf("{\\rtf1{\\pict\\dibitmap0\\bin" + QByteArray::number(dib.size()) + ' ' + dib +
-                                "}{\\pict\\wmetafile8 " + (QByteArray(18, 0) + record).toHex() + "}}");
+    probe.editor.ReplaceWithRtf("{\\rtf1{\\pict\\dibitmap0\\bin" + QByteArray::number(dib.size()) + ' ' +
+                                dib + "}{\\pict\\wmetafile8 " + (QByteArray(18, 0) + record).toHex() + "}}");
     EXPECT_THAT(probe.PictureColors(), ElementsAre(QColor(Qt::blue), QColor(Qt::blue)));
 }
 
@@ -142,7 +144,8 @@ TEST(Rtf, SurvivesTruncatedAndGarbledFiles) {
     for (qsizetype length = 5; length < whole.size(); length += 37) {
         QByteArray garbled = whole;
         for (int i = 0; i < 30; ++i) {
-            const QByteArray piece = i % 3 ? whole.mid(random() % whole.size(), 20) : QByteArray(1, char(random()));
+            const QByteArray piece =
+                i % 3 ? whole.mid(random() % whole.size(), 20) : QByteArray(1, char(random()));
             garbled.replace(5 + random() % (garbled.size() - 5), random() % 8, piece);
         }
         for (const QByteArray& rtf : {whole.left(length), garbled}) {
