@@ -53,7 +53,6 @@ SynthesisPage::SynthesisPage(Needs needs)
 QWidget* SynthesisPage::BuildTop() {
     auto* tabs = new QTabWidget;
     tabs->setObjectName("高级选择夹2");
-    tabs->setFixedWidth(kEngineTabsWidth);
     for (const SynthesisEngine& engine : SynthesisEngines()) {
         const Tab tab{&engine, new VoicePanel(engine.panel, UserIni(needs_.runDirectory))};
         tabs->addTab(tab.panel, engine.panel.tab);
@@ -61,7 +60,9 @@ QWidget* SynthesisPage::BuildTop() {
         connect(tab.panel, &VoicePanel::VoiceTestRequested, this, [this, tab] { StartVoiceTest(tab); });
         connect(tab.panel, &VoicePanel::PauseRequested, &needs_.playback, &Playback::PauseCurrentStream);
     }
-    return Panel(Row({{inputGroup_, 1}, tabs}), this);
+    QGroupBox* card = MakeGroup({}, {}, Column({tabs}));
+    card->setFixedWidth(kEngineTabsWidth);
+    return Panel(Row({{inputGroup_, 1}, card}), this);
 }
 
 QWidget* SynthesisPage::BuildArchiveHeading() {

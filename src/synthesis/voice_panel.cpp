@@ -50,7 +50,7 @@ VoicePanel::VoicePanel(const VoicePanelForm& form, UserIni ini)
         AddSlider(slider, sliders);
     }
     QLayout* content = Column({voiceRow, sliders, Stretch(), BuildButtons()});
-    content->setContentsMargins(12, 10, 12, 10);
+    content->setContentsMargins(2, kGap, 2, 0);
     setLayout(content);
 
     connect(voiceBox_, &QComboBox::currentIndexChanged, this, &VoicePanel::PublishSettings);

@@ -117,7 +117,7 @@ TEST_F(SynthesisArchive, AMixHasItsLeadInLeadOutAndGain) {
     const Samples quiet = mix();
     EXPECT_NEAR(quiet.size(), 4 * 8000, 800);
     const int music = peakInSecond(quiet, 1);
-    // The mixer halves both inputs, and spreading one channel over two takes a further 3 dB.
+    // A tenth of the music at -20 dB, and the mixer halves each of its inputs.
     EXPECT_THAT(music, testing::AllOf(testing::Gt(600), testing::Lt(1100)));
     EXPECT_GT(peakInSecond(quiet, 2), 5 * music);
     EXPECT_NEAR(peakInSecond(quiet, 3), music, 100);

@@ -239,7 +239,7 @@ TEST_F(CloudSynthesis, ClosingInTheMiddleOfAJobLeavesNothingBehind) {
     cloud.Server().Hold();
     Type(app.Find("编辑框9"), QString("好").repeated(400));
     app.Click("按钮46");
-    ASSERT_TRUE(WaitUntil([&] { return !NewTexts().isEmpty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !cloud.Server().Requests(kYoutuPath).isEmpty(); }));
     app.Close();
     EXPECT_THAT(Entries("Temp"), IsEmpty());
     EXPECT_THAT(Entries(kSoundFolder), IsEmpty());
