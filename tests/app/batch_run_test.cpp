@@ -22,9 +22,13 @@ int PeakOf(const QByteArray& wav) {
 
 TEST_F(BatchRunning, AMixedQueueEndsWithTrueStatusesAndEveryOutput) {
     QStringList files;
+    QStringList encoding{"-i", Recording("tone.wav")};
     for (const char* name : {"a.mp3", "b.m4a", "c.mp4", "d.wma", "e.avi", "f.flv"}) {
-        files << EncodeAudio(Recording("tone.wav"), app.folder.Path(name), {"-ar", "44100"});
+        files << app.folder.Path(name);
+        encoding << "-ar"
+                 << "44100" << files.last();
     }
+    RunFfmpeg(encoding);
     files << Recording("other/a.wav") << app.folder.Write("corrupt.mp3", "no sound")
           << app.folder.Path("gone.mp3") << app.folder.Path("other") << Recording("long.wav", 160);
     cloud.OnRecognition([](const RecognitionRequest& request) {
