@@ -1,15 +1,15 @@
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTextEdit>
 
 #include <functional>
 #include <vector>
 
+#include "measure.h"
 #include "workspace/richtext/rich_text_edit.h"
 
-namespace vormeli::test {
+namespace vormeli::bench {
 
 namespace {
 
@@ -25,11 +25,11 @@ std::vector<TextRun> Transcript() {
 
 // Until the result is on the screen.
 double Milliseconds(QTextEdit& editor, const std::function<void()>& work) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    editor.viewport()->repaint();
-    return double(timer.nsecsElapsed()) / 1e6;
+    const Measurement measured = Measure([&] {
+        work();
+        editor.viewport()->repaint();
+    });
+    return measured.seconds * 1000;
 }
 
 double MillisecondsPerKey(QTextEdit& editor) {
@@ -78,4 +78,4 @@ BENCHMARK(RichTextWithALongTranscript)->Unit(benchmark::kMillisecond)->Iteration
 
 }  // namespace
 
-}  // namespace vormeli::test
+}  // namespace vormeli::bench

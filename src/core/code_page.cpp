@@ -142,7 +142,8 @@ QString DecodeForeignText(const QByteArray& bytes) {
 
 QString DecodeCharset(QByteArrayView bytes, const QByteArray& charset) {
     Iconv conversion(charset, "UTF-8");
-    if (charset.isEmpty() || !conversion.IsOpen()) {
+    // What calls itself GB2312 is in practice GBK.
+    if (charset.isEmpty() || charset.toLower() == "gb2312" || !conversion.IsOpen()) {
         return DecodeGbk(bytes);
     }
     return QString::fromUtf8(conversion.Convert(bytes, WriteReplacement));

@@ -29,7 +29,7 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
 
 bool CopyWholeFile(const QString& source, const QString& target, std::stop_token abort) {
     if (IsSameFile(source, target)) {
-        return true;
+        return !IsDirectory(source);
     }
     QFile in(source);
     QSaveFile out(target);

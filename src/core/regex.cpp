@@ -50,6 +50,9 @@ bool RegexScanner::Create(const QString& pattern, bool ignoreCase, bool multilin
     global_ = global;
     matches_.clear();
     usable_ = expression_.isValid();
+    if (!usable_) {
+        expression_ = {};
+    }
     return usable_;
 }
 

@@ -1,5 +1,6 @@
 #include "core/text.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -86,7 +87,7 @@ double NumberValue(const QString& text) {
 QString DecimalText(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
     // Adding zero turns a negative zero into a plain one.
-    return QString::number(std::round(value * scale) / scale + 0.0, 'g', 15);
+    return QString::number(std::round(value * scale) / scale + 0.0, 'f', QLocale::FloatingPointShortest);
 }
 
 QString WithCrLf(const QString& text) {

@@ -1,10 +1,16 @@
 #include "core/workers.h"
 
+#include <system_error>
+
 namespace vormeli {
 
 Job::Job() : state_(std::make_shared<State>()) {}
 
 void Job::Post(std::function<void()> deliver) const {
+    // A job that never started has no owner, and an abandoned one may have outlived it.
+    if (!state_->workers || state_->abort.stop_requested()) {
+        return;
+    }
     state_->workers->Enqueue([abort = AbortToken(), deliver = std::move(deliver)] {
         if (!abort.stop_requested()) {
             deliver();
@@ -37,11 +43,17 @@ Job Workers::StartWorkerThread(std::function<void(const Job&)> routine, std::fun
             onFinished();
         }
     };
-    entry->thread =
-        std::jthread([this, job, routine = std::move(routine), finish = std::move(finish)]() mutable {
-            routine(job);
-            Enqueue(std::move(finish));
-        });
+    try {
+        entry->thread =
+            std::jthread([this, job, routine = std::move(routine), finish = std::move(finish)]() mutable {
+                routine(job);
+                Enqueue(std::move(finish));
+            });
+    } catch (const std::system_error&) {
+        // With no thread to be had the job never runs; ending the program would lose the other jobs too.
+        threads_.erase(entry);
+        return {};
+    }
     return job;
 }
 

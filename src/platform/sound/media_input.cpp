@@ -125,6 +125,10 @@ AVFormatContext* MediaInput::OpenContainer() {
         av_dict_set_int(options.Get(), "sample_rate", kRawPcmFormat.rate, 0);
         av_dict_set(options.Get(), "ch_layout", (QByteArray::number(kRawPcmFormat.channels) + "c").data(), 0);
     }
+    if (suffix == "wav") {
+        // libav would search the first samples for every compressed format, which is most of an open's cost.
+        container->max_probe_packets = 1;
+    }
     // The name only helps to guess the format.
     const QByteArray hint = "sound." + suffix;
     if (avformat_open_input(&container, hint.data(), raw ? av_find_input_format("s16le") : nullptr,

@@ -4,7 +4,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextFrame>
 
 #include <algorithm>
 
@@ -74,15 +73,6 @@ void ShowInParagraph(QTextCursor& cursor, const QTextBlock& block) {
 }
 
 }  // namespace
-
-int DefaultBaselineTwips(const QTextDocument& document) {
-    return document.rootFrame()->frameFormat().intProperty(kBaselineTwipsProperty);
-}
-
-int BaselineTwips(const QTextDocument& document, const QTextCharFormat& format) {
-    return format.hasProperty(kBaselineTwipsProperty) ? format.intProperty(kBaselineTwipsProperty)
-                                                      : DefaultBaselineTwips(document);
-}
 
 QTextCharFormat WithShownBaseline(const QTextDocument& document, QTextCharFormat format) {
     if (const int twips = BaselineTwips(document, format); twips != 0) {

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 
-#include "workspace/richtext/baseline_offset.h"
 #include "workspace/richtext/text_range.h"
 #include "workspace/rtf/pictures.h"
 #include "workspace/rtf/text_properties.h"

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextDocumentFragment>
@@ -121,8 +122,7 @@ QTextCursor RichTextEdit::EditAsOneStep(QTextCursor cursor, const Change& change
 }
 
 void RichTextEdit::ReplaceAll(const Change& fill) {
-    // Set aside, the caret is not carried to the end, for which all of the new text would be laid out at
-    // once.
+    // A caret that is carried to the end of the new text and back costs extra layout.
     QTextCursor caret(document());
     caret.setKeepPositionOnInsert(true);
     setTextCursor(caret);
@@ -284,6 +284,22 @@ void RichTextEdit::keyPressEvent(QKeyEvent* event) {
     } else {
         QTextEdit::keyPressEvent(event);
     }
+}
+
+void RichTextEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Qt's own two commands would go past the count of steps.
+    const auto reroute = [&](const char* name, void (RichTextEdit::*command)(), bool enabled) {
+        if (auto* action = menu->findChild<QAction*>(name)) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, command);
+            action->setEnabled(enabled);
+        }
+    };
+    reroute("edit-undo", &RichTextEdit::Undo, CanUndo());
+    reroute("edit-redo", &RichTextEdit::Redo, CanRedo());
+    menu->popup(event->globalPos());
 }
 
 bool RichTextEdit::canInsertFromMimeData(const QMimeData* source) const {

@@ -47,7 +47,7 @@ public:
     QString PlainText() const;
     QByteArray Rtf() const;
 
-    // Undo goes back at most this many steps.
+    // Undo goes back at most this many steps. Call these, not QTextEdit's undo and redo, which keep no count.
     void SetUndoLimit(int steps);
     bool CanUndo() const;
     bool CanRedo() const;
@@ -56,6 +56,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     QMimeData* createMimeDataFromSelection() const override;

@@ -9,7 +9,7 @@ namespace vormeli {
 namespace {
 
 constexpr size_t kMostColumns = 64;
-constexpr size_t kMostCells = 40'000;
+constexpr size_t kMostCells = 16'000;
 // A table costs Qt about as much as this many cells.
 constexpr size_t kCellsPerTable = 40;
 constexpr int kMostListItems = 3000;

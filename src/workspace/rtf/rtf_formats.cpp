@@ -109,6 +109,8 @@ bool RtfCharacterState::Take(std::string_view word, std::optional<int> number, c
         eastAsianFont = doubleByte ? number : eastAsianFont;
     } else if (word == "dbch" || word == "loch" || word == "hich" || word == "rtlch" || word == "ltrch") {
         doubleByte = word == "dbch";
+    } else if (doubleByte && (word == "afs" || word == "ab" || word == "ai")) {
+        TakeEffect(eastAsianFormat, word.substr(1), number);
     } else if (word == "v" || word == "deleted") {
         hidden = number != 0;
     } else if (const int* property = Find(kColors, word)) {
@@ -124,6 +126,9 @@ bool RtfCharacterState::Take(std::string_view word, std::optional<int> number, c
 QTextCharFormat RtfCharacterState::FormatOf(const QString& text, const RtfHeader& header) const {
     const bool eastAsian = std::ranges::any_of(text, [](QChar c) { return c.unicode() >= kFirstEastAsian; });
     QTextCharFormat result = format;
+    if (eastAsian) {
+        result.merge(eastAsianFormat);
+    }
     if (const QString name = header.FontName(eastAsian ? eastAsianFont.value_or(font) : font);
         !name.isEmpty()) {
         result.setFontFamilies({name});
@@ -168,8 +173,8 @@ RichParagraph RtfParagraphState::Paragraph(const RtfHeader& header) const {
     if (paragraph.numbering == QTextListFormat::ListStyleUndefined) {
         setLength(QTextFormat::BlockLeftMargin, std::max(left, 0));
         setLength(QTextFormat::TextIndent, std::max(firstLine, -std::max(left, 0)));
-    } else {
-        paragraph.format.setProperty(kNumberingTwipsProperty, std::max(-firstLine, 0));
+    } else if (firstLine < 0) {
+        paragraph.format.setProperty(kNumberingTwipsProperty, -firstLine);
     }
     setLength(QTextFormat::BlockRightMargin, std::max(right, 0));
     setLength(QTextFormat::BlockTopMargin, std::max(before, 0));

@@ -23,6 +23,8 @@ struct RtfCharacterState {
     QTextCharFormat FormatOf(const QString& text, const RtfHeader& header) const;
 
     QTextCharFormat format;
+    // Size, weight and slant where they differ for Chinese, Japanese and Korean text.
+    QTextCharFormat eastAsianFormat;
     int font = 0;
     std::optional<int> eastAsianFont;
     bool doubleByte = false;

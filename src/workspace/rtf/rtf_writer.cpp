@@ -100,9 +100,7 @@ QByteArray RowDefinition(const QTextTable& table) {
 class RtfWriter {
 public:
     explicit RtfWriter(const QTextDocument& document)
-        : document_(document),
-          defaultOffset_(document.rootFrame()->frameFormat().intProperty(kBaselineTwipsProperty)),
-          fonts_{document.defaultFont().family()} {}
+        : document_(document), fonts_{document.defaultFont().family()} {}
 
     QByteArray Write() {
         WriteFrame(*document_.rootFrame());
@@ -245,10 +243,7 @@ private:
         } else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript) {
             out += "\\sub";
         }
-        const int twips = format.hasProperty(kBaselineTwipsProperty)
-                              ? format.intProperty(kBaselineTwipsProperty)
-                              : defaultOffset_;
-        if (twips != 0) {
+        if (const int twips = BaselineTwips(document_, format); twips != 0) {
             out += Word(twips > 0 ? "up" : "dn", qRound(qreal(qAbs(twips)) / kTwipsPerHalfPoint));
         }
         if (format.foreground().style() != Qt::NoBrush) {
@@ -291,7 +286,6 @@ private:
     }
 
     const QTextDocument& document_;
-    int defaultOffset_;
     QByteArray body_;
     QList<QString> fonts_;
     QList<QRgb> colors_;

@@ -4,6 +4,8 @@
 
 #include <array>
 
+class QTextDocument;
+
 namespace vormeli {
 
 // What rich text needs and Qt's formats lack.
@@ -17,6 +19,10 @@ constexpr int kNumberingTwipsProperty = QTextFormat::UserProperty + 3;
 constexpr int kTwipsPerPoint = 20;
 constexpr int kTwipsPerHalfPoint = 10;
 constexpr int kTwipsPerPixel = 15;
+
+int DefaultBaselineTwips(const QTextDocument& document);
+// The format's own offset, else the document's.
+int BaselineTwips(const QTextDocument& document, const QTextCharFormat& format);
 
 struct NumberingStyle {
     QTextListFormat::Style style;

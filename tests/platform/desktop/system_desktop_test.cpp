@@ -32,10 +32,18 @@ protected:
     SystemDesktopTest() {
         // Any object with a method that takes an address can stand in for the desktop's opener.
         QObject::connect(&opener, &QTextBrowser::anchorClicked, [this](const QUrl& url) { opened << url; });
-        for (const char* scheme : {"file", "http"}) {
+        for (const char* scheme : kSchemes) {
             QDesktopServices::setUrlHandler(scheme, &opener, "anchorClicked");
         }
     }
+
+    ~SystemDesktopTest() override {
+        for (const char* scheme : kSchemes) {
+            QDesktopServices::unsetUrlHandler(scheme);
+        }
+    }
+
+    static constexpr std::array kSchemes{"file", "http"};
 
     QTextBrowser opener;
     QList<QUrl> opened;

@@ -96,17 +96,21 @@ TEST(RichEditFormatter, ATableReplacesTheSelection) {
 }
 
 TEST(RichEditFormatter, NumbersTheSelectedParagraphs) {
-    const std::pair<int, QString> cases[] = {{0, ""}, {2, "2."}, {4, "B."}, {5, "ii."}};
-    for (const auto& [style, marker] : cases) {
+    const std::pair<int, QTextListFormat::Style> cases[] = {{0, QTextListFormat::ListDisc},
+                                                            {2, QTextListFormat::ListDecimal},
+                                                            {4, QTextListFormat::ListUpperAlpha},
+                                                            {5, QTextListFormat::ListLowerRoman}};
+    for (const auto& [number, style] : cases) {
         EditorProbe probe;
         probe.editor.ReplaceWithText("one\ntwo");
         probe.editor.selectAll();
-        EXPECT_TRUE(probe.formatter.SetNumbering(style, 10));
+        EXPECT_TRUE(probe.formatter.SetNumbering(number, 10));
         probe.editor.ReplaceWithRtf(probe.editor.Rtf());
         EXPECT_TRUE(probe.editor.Rtf().contains("\\fi-150"));
         const QTextCursor two = probe.CursorOn("two");
         ASSERT_TRUE(two.currentList());
-        EXPECT_EQ(two.currentList()->itemText(two.block()), marker);
+        EXPECT_EQ(two.currentList()->format().style(), style);
+        EXPECT_EQ(two.currentList()->count(), 2);
     }
 }
 

@@ -2,6 +2,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
@@ -86,6 +87,28 @@ TEST(RichTextEdit, AppendsInTheFormatOfTheEndAndUndoesOnlyUpToTheLimit) {
             probe.formatter.Redo();
         }
         EXPECT_EQ(probe.editor.PlainText(), "a1234");
+    }
+}
+
+TEST(RichTextEdit, TypingIsUndoneAndRedoneByKeysAndMenuAlike) {
+    RichTextEdit editor;
+    editor.show();
+    QTest::keyClicks(&editor, "one\rtwo\b\b 3\r\rfour");
+    const QString typed = editor.PlainText();
+    for (int round = 0; round < 2; ++round) {
+        while (editor.CanUndo()) {
+            QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
+        }
+        EXPECT_EQ(editor.PlainText(), "");
+        QContextMenuEvent click(QContextMenuEvent::Mouse, {5, 5}, {5, 5});
+        QApplication::sendEvent(editor.viewport(), &click);
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_TRUE(menu);
+        for (int i = 0; i < 20; ++i) {
+            menu->findChild<QAction*>("edit-redo")->trigger();
+        }
+        menu->close();
+        EXPECT_EQ(editor.PlainText(), typed);
     }
 }
 

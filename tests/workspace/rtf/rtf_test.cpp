@@ -124,9 +124,9 @@ TEST(Rtf, KeepsTheTextOfFilesBuiltToExhaustIt) {
     const QByteArray bodies[] = {
         QByteArray(1'000'000, '{'),
         QByteArray("\\cellx9").repeated(1000) + QByteArray("\\row").repeated(100'000),
-        QByteArray("a\\cell").repeated(50'000) + "\\row",
-        QByteArray("a\\cell\\row\\par").repeated(5000),
-        "{\\*\\pn\\pndec}" + QByteArray("a\\par").repeated(10'000),
+        QByteArray("a\\cell ").repeated(50'000) + "\\row",
+        QByteArray("a\\cell\\row\\par ").repeated(5000),
+        "{\\*\\pn\\pndec}" + QByteArray("a\\par ").repeated(10'000),
     };
     for (const QByteArray& body : bodies) {
         const QString text = TextOf("{\\rtf1 " + body + " end");
@@ -149,12 +149,12 @@ TEST(Rtf, SurvivesTruncatedAndGarbledFiles) {
             garbled.replace(5 + random() % (garbled.size() - 5), random() % 8, piece);
         }
         for (const QByteArray& rtf : {whole.left(length), garbled}) {
-            const QString before = editor.PlainText();
+            editor.ReplaceWithText("before");
             ASSERT_TRUE(editor.ReplaceWithRtf(rtf));
             EXPECT_TRUE(ReadRtf(editor.Rtf()));
             editor.repaint();
             editor.Undo();
-            ASSERT_EQ(editor.PlainText(), before);
+            ASSERT_EQ(editor.PlainText(), "before");
             editor.Redo();
         }
     }

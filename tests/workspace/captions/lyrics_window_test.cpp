@@ -1,0 +1,116 @@
+#include "workspace/captions/lyrics_window.h"
+
+#include <QScreen>
+#include <QTest>
+
+#include <thread>
+
+#include "support/testing.h"
+
+namespace vormeli::test {
+
+namespace {
+
+class LyricsWindowTest : public testing::Test {
+protected:
+    // Solid blocks, so that any point of the text shows its colour.
+    LyricsWindowTest() {
+        window.Create(600, 150);
+        window.SetFont("Noto Sans CJK SC", 60);
+        window.SetText("████");
+    }
+
+    // The colour this far from the middle of the window.
+    QColor At(int right, int down) const {
+        return window.Handle()->grab().toImage().pixelColor(300 + right, 75 + down);
+    }
+
+    QuorinLyricsWindow window;
+};
+
+}  // namespace
+
+TEST_F(LyricsWindowTest, EachGradientModePutsItsColoursInTheirPlaces) {
+    const auto paint = [&](GradientMode mode) {
+        window.SetTextColors({Qt::red, Qt::blue, {}, mode});
+        window.Render();
+        return std::array{At(30, -20).blue(), At(30, 0).blue(), At(30, 20).blue()};
+    };
+    using testing::ElementsAre, testing::Gt, testing::Lt;
+
+    EXPECT_THAT(paint(GradientMode::None), ElementsAre(0, 0, 0));
+    EXPECT_THAT(paint(GradientMode(7)), ElementsAre(0, 0, 0));
+    EXPECT_THAT(paint(GradientMode::TwoColors),
+                ElementsAre(Lt(90), testing::AllOf(Gt(115), Lt(140)), Gt(165)));
+    EXPECT_THAT(paint(GradientMode::ThreeBands), ElementsAre(Lt(160), Gt(240), Lt(160)));
+}
+
+TEST_F(LyricsWindowTest, TheHighlightCoversItsShareFromTheLeft) {
+    window.SetTextColors({Qt::red});
+    window.SetHighlightColors({QColor(ColorRefToArgb(0xFF0000))});
+    for (const auto& [percent, expected] :
+         {std::pair{-5, "...."}, {50, "##.."}, {75, "###."}, {250, "####"}}) {
+        window.SetText("████", percent);
+        QString seen;
+        for (const int right : {-110, -4, 4, 110}) {
+            seen += At(right, 0) == Qt::blue ? '#' : At(right, 0) == Qt::red ? '.' : '?';
+        }
+        EXPECT_EQ(seen, expected) << percent;
+    }
+}
+
+TEST_F(LyricsWindowTest, OnlyTheTextAndWhatIsAskedForCoverTheScreen) {
+    window.SetShadow(Qt::black, 150, 10, true);
+    EXPECT_EQ(At(125, 0), QColor(0, 0, 0, 150));
+    EXPECT_EQ(At(-200, 0).alpha(), 0);
+    EXPECT_TRUE(window.Handle()->mask().contains(QPoint(300, 75)));
+    EXPECT_FALSE(window.Handle()->mask().contains(QPoint(100, 75)));
+
+    window.SetShadow(Qt::black, 150, -3, true);
+    EXPECT_EQ(At(125, 0).alpha(), 0);
+    EXPECT_GT(At(120, 0).alpha(), 0);
+    window.SetTextColors({Qt::red});
+    window.Render();
+    EXPECT_EQ(At(120, 0).alpha(), 0);
+
+    window.SetBackground(Qt::white, 300, true);
+    EXPECT_EQ(At(-200, 0), Qt::white);
+}
+
+TEST_F(LyricsWindowTest, SitsAtTheBottomAndMovesOnlyAsTold) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_FALSE(window.Create());
+    EXPECT_EQ(window.Handle()->geometry(), QRect((area.width() - 600) / 2, area.height() - 150, 600, 150));
+
+    window.Move({.left = 7});
+    EXPECT_TRUE(window.SetTopmost(false));
+    EXPECT_TRUE(window.Handle()->isVisible());
+    EXPECT_EQ(window.Handle()->geometry(), QRect(7, area.height() - 150, 600, 150));
+
+    for (const bool allowed : {true, false}) {
+        window.SetHitMove(allowed);
+        QTest::mousePress(window.Handle(), Qt::LeftButton, {}, {300, 75});
+        QTest::mouseMove(window.Handle(), {320, 45});
+        QTest::mouseRelease(window.Handle(), Qt::LeftButton);
+        EXPECT_EQ(QPoint(window.Left(), window.Top()), QPoint(27, area.height() - 180)) << allowed;
+    }
+}
+
+TEST_F(LyricsWindowTest, IgnoresCloseButNeverKeepsTheProgramAlive) {
+    window.SetNoClose(true);
+    EXPECT_FALSE(window.Handle()->close());
+
+    // The application itself must not see the request, or no later test of this process could run a loop.
+    QObject bystander;
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(&bystander, &quit);
+    EXPECT_TRUE(window.Handle()->close());
+    EXPECT_TRUE(WaitUntil([&] { return !window.Exists(); }));
+}
+
+TEST_F(LyricsWindowTest, TakesTextFromAWorker) {
+    std::jthread([&] { window.SetText(""); }).join();
+    EXPECT_TRUE(WaitUntil([&] { return At(30, 0).alpha() == 0; }));
+}
+
+}  // namespace vormeli::test
