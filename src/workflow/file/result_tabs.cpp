@@ -25,8 +25,7 @@ void SelectAllOnCtrlA(QWidget* box) {
 QWidget* TabAround(TextBox* box, const QString& hint) {
     auto* tab = new QWidget;
     box->setParent(tab);
-    box->move(4, 1);
-    box->setFrameShape(QFrame::NoFrame);
+    box->move(5, 4);
     box->setPlaceholderText(hint);
     SelectAllOnCtrlA(box);
     return tab;
@@ -109,10 +108,10 @@ void ResultTabs::ShowOnTipLine(const QString& text, const QColor& color) {
 
 void ResultTabs::Arrange() {
     const QSize strip = tabBar()->sizeHint();
-    const int tipLeft = strip.width() + kGap;
+    const int tipLeft = strip.width() + 2 * kGap;
     tipLabel_->setGeometry(tipLeft, 0, width() - tipLeft, strip.height());
     const int groupLeft = translation_->geometry().right() + 3;
-    translationGroup_->setGeometry(groupLeft, 3, width() - groupLeft - 5, translation_->height() - 4);
+    translationGroup_->setGeometry(groupLeft, translation_->y(), width() - groupLeft - 1, translation_->height());
 }
 
 }  // namespace vormeli

@@ -4,13 +4,14 @@
 #include "toolkit/controls.h"
 #include "toolkit/layouts.h"
 #include "toolkit/picture_box.h"
+#include "workflow/loading/activity_bar.h"
 
 namespace vormeli {
 
 RunBar::RunBar()
     : QGroupBox("识别进度条"),
       startButton_(MakeButton("按钮7", {})),
-      bar_(MakeProgressBar("进度条1")),
+      bar_(new ActivityBar("进度条1")),
       clearButton_(MakeButton("按钮6", "×")) {
     setObjectName("分组框16");
     ShowRunning(false);

@@ -11,6 +11,10 @@ SplitOptions::SplitOptions(SharedPreferences& preferences)
       intervalEdit_(MakeLineEdit("编辑框16", preferences.Get().pieceSeconds, 44)) {
     setObjectName("识别方式设置");
     setAccessibleName("识别方式设置");
+    // The long caption has to fit beneath the source group.
+    QFont smaller = font();
+    smaller.setPixelSize(12);
+    setFont(smaller);
     intervalEdit_->setAccessibleName("时间间隔（秒）");
     intervalEdit_->setAlignment(Qt::AlignCenter);
     QLayout* content =
