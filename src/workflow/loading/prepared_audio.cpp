@@ -16,17 +16,17 @@ std::filesystem::path NativePath(const QString& path) {
     return QFile(path).filesystemFileName();
 }
 
-PreparedAudio Stamped(const QString& source, const QString& path, int channels) {
-    const QFileInfo file(path);
-    return {source, path, channels, file.size(), file.lastModified()};
-}
-
 QString ScratchPattern(const QString& folder) {
     CreateFolder(folder);
     return folder + "/.working-XXXXXX";
 }
 
 }  // namespace
+
+PreparedAudio StampAudio(const QString& source, const QString& path, int channels) {
+    const QFileInfo file(path);
+    return {source, path, channels, file.size(), file.lastModified()};
+}
 
 bool PreparedAudio::IsReplaced() const {
     const QFileInfo file(path);
@@ -38,7 +38,7 @@ std::optional<PreparedAudio> PrepareAudio(const Converter& converter, const QStr
     const QString target = convertedFolder + '/' + GetFileName(source) + ".wav";
     if (IsSameFile(source, target)) {
         const Converter::Output output = converter.ConvertToWav8k(source, channels, abort);
-        return output ? std::optional(Stamped(source, *output, channels)) : std::nullopt;
+        return output ? std::optional(StampAudio(source, *output, channels)) : std::nullopt;
     }
     // Stamped while it is still out of the reach of other conversions.
     const QTemporaryDir scratch(ScratchPattern(convertedFolder));
@@ -46,7 +46,7 @@ std::optional<PreparedAudio> PrepareAudio(const Converter& converter, const QStr
     if (!scratch.isValid() || !converter.ConvertWav8k(source, channels, draft, abort)) {
         return std::nullopt;
     }
-    PreparedAudio audio = Stamped(source, draft, channels);
+    PreparedAudio audio = StampAudio(source, draft, channels);
     audio.path = target;
     std::error_code error;
     std::filesystem::rename(NativePath(draft), NativePath(target), error);
@@ -54,7 +54,7 @@ std::optional<PreparedAudio> PrepareAudio(const Converter& converter, const QStr
 }
 
 PreparedAudio UnconvertedAudio(const QString& source) {
-    return Stamped(source, source, 0);
+    return StampAudio(source, source, 0);
 }
 
 PinnedAudio::PinnedAudio(const PreparedAudio& audio, const Converter& converter, const QString& tempFolder,

@@ -25,6 +25,8 @@ struct PreparedAudio {
     bool IsReplaced() const;
 };
 
+// For a file that has just been written.
+PreparedAudio StampAudio(const QString& source, const QString& path, int channels);
 // Converts into `convertedFolder`, under the source's name. For a worker.
 std::optional<PreparedAudio> PrepareAudio(const Converter& converter, const QString& source, int channels,
                                           const QString& convertedFolder, std::stop_token abort);
