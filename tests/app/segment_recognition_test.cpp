@@ -120,6 +120,19 @@ TEST_F(Segments, SavedTextsNeverLandOnOtherAudio) {
     EXPECT_THAT(Texts(), ElementsAre(Said(5), Said(6), Said(7)));
 }
 
+TEST(SpanFolder, OfALongRecordingKeepsExactlyTheTextsWhoseSpansAreUnchanged) {
+    const RunDirectory run;
+    const SpanFolder folder(run.Path("Temp"), DescribeSegmentSource(run.Write("talk.wav", "audio")));
+    QList<std::optional<BlockSpan>> spans;
+    for (qint64 row = 0; row < 5000; ++row) {
+        spans << BlockSpan{100 * row, 100 * row + 60};
+    }
+    ASSERT_TRUE(folder.Adopt(spans) && folder.SaveText(7, "甲") && folder.SaveText(4999, "乙"));
+    spans[7] = BlockSpan{700, 761};
+    ASSERT_TRUE(folder.Adopt(spans));
+    EXPECT_THAT(folder.SavedTexts(4999, {}).keys(), ElementsAre(4999));
+}
+
 TEST_F(Segments, TypedTextsAreKeptAndComeBackAfterAResume) {
     Open();
     const QString talk = WriteTalk(3);
@@ -203,7 +216,7 @@ TEST_F(Segments, AFullDiskEndsTheRunAndClosingEndsARequest) {
     StartAndHoldAt(2);
     app.Close();
     EXPECT_THAT(QDir(app.folder.Path("Temp/talk")).entryList(QDir::Files | QDir::Hidden),
-                ElementsAre("0.txt", "0.wav", "1.txt", "1.wav", "2.wav", "Record.ini"));
+                ElementsAre("0.txt", "0.wav", "1.txt", "1.wav", "2.wav", "Record.ini", "Spans.dat"));
     EXPECT_THAT(QDir(app.folder.Path("Temp")).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
                 ElementsAre("talk"));
 }

@@ -10,7 +10,7 @@
 #include "toolkit/timer.h"
 #include "workflow/loading/load_texts.h"
 #include "workflow/segments/correction_window.h"
-#include "workflow/segments/keyword_window.h"
+#include "workflow/segments/keyword_search_window.h"
 #include "workflow/segments/segment_rows.h"
 #include "workspace/lists/cell_editor.h"
 
@@ -243,10 +243,10 @@ void SegmentPanel::OpenCorrectionWindow() {
 }
 
 void SegmentPanel::OpenKeywordWindow() {
-    KeywordWindow* window = OpenToolWindow(
-        keywordWindow_, KeywordWindow::Needs{views_->List(), needs_.exporter, needs_.dialogs, needs_.desktop},
-        this);
-    connect(window, &KeywordWindow::PlayRequested, player_, &SegmentPlayer::PlayKeywordHit,
+    KeywordSearchWindow* window = OpenToolWindow(
+        keywordWindow_,
+        KeywordSearchWindow::Needs{views_->List(), needs_.exporter, needs_.dialogs, needs_.desktop}, this);
+    connect(window, &KeywordSearchWindow::PlayRequested, player_, &SegmentPlayer::PlayKeywordHit,
             Qt::UniqueConnection);
 }
 

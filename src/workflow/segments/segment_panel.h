@@ -22,7 +22,7 @@
 namespace vormeli {
 
 class CorrectionWindow;
-class KeywordWindow;
+class KeywordSearchWindow;
 class Timer;
 
 // Cuts one recording at its pauses, and lets the user recognise, hear and correct it row by row.
@@ -97,7 +97,7 @@ private:
     SegmentPlayer* player_;
     Timer* scanTimer_;
     QPointer<CorrectionWindow> correctionWindow_;
-    QPointer<KeywordWindow> keywordWindow_;
+    QPointer<KeywordSearchWindow> keywordWindow_;
     SegmentAudio audio_;
     // The last finished row of the run that the user chose to resume; kNoRow for none.
     int resumeThrough_ = kNoRow;

@@ -9,7 +9,8 @@ namespace vormeli {
 
 namespace {
 
-constexpr const char* kSpansKey = "分段位置";
+// One line for each row. A long recording has more than a value of the record can hold.
+constexpr const char* kSpansFile = "/Spans.dat";
 
 QString FolderName(const QString& fileName) {
     const QString name = fileName.section('.', 0, 0);
@@ -49,18 +50,15 @@ bool SpanFolder::Adopt(const QList<std::optional<BlockSpan>>& spans) const {
     const QStringList current = SpanTexts(spans);
     const bool sameSource = record_.Matches();
     // A record from before spans were noted is taken at its word.
-    const QStringList saved = record_.Read(kSpansKey).split(',', Qt::SkipEmptyParts);
+    const QStringList saved =
+        ReadTextFile(path_ + kSpansFile).value_or(QString()).split("\r\n", Qt::SkipEmptyParts);
     for (int row = 0; row < current.size(); ++row) {
         const bool fits = sameSource && (saved.isEmpty() || saved.value(row) == current[row]);
         if (!fits && !SaveText(row, std::nullopt)) {
             return false;
         }
     }
-    IniValues values{{kSpansKey, current.join(',')}};
-    if (!sameSource) {
-        values << IniValues{{ResumeRecord::kLastPiece, "0"}, {ResumeRecord::kPercent, "0"}};
-    }
-    return record_.Write(values);
+    return WriteTextFile(path_ + kSpansFile, current.join('\n')) && (sameSource || SaveProgress(0, 0));
 }
 
 QMap<int, QString> SpanFolder::SavedTexts(int lastRow, const std::stop_token& abort) const {

@@ -13,7 +13,7 @@ class QLineEdit;
 namespace vormeli {
 
 // Lists the segments whose text holds a keyword, to be heard, opened, copied or exported.
-class KeywordWindow : public ToolWindow {
+class KeywordSearchWindow : public ToolWindow {
     Q_OBJECT
 
 public:
@@ -24,7 +24,7 @@ public:
         Desktop& desktop;
     };
 
-    KeywordWindow(Needs needs, QWidget* owner);
+    KeywordSearchWindow(Needs needs, QWidget* owner);
 
 signals:
     void PlayRequested(const QString& audioFile);

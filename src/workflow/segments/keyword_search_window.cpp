@@ -1,4 +1,4 @@
-#include "workflow/segments/keyword_window.h"
+#include "workflow/segments/keyword_search_window.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -18,7 +18,7 @@ constexpr int kHitTextColumn = 2;
 
 }  // namespace
 
-KeywordWindow::KeywordWindow(Needs needs, QWidget* owner)
+KeywordSearchWindow::KeywordSearchWindow(Needs needs, QWidget* owner)
     : ToolWindow("关键字检索", owner),
       needs_(needs),
       query_(MakeLineEdit("编辑框1")),
@@ -28,14 +28,14 @@ KeywordWindow::KeywordWindow(Needs needs, QWidget* owner)
     hits_->SetHint("含有关键字的段落会列在这里，按空格键可以听取录音");
     QPushButton* search = MakeButton("按钮1", "检索", "search", Role::Primary);
     QPushButton* clear = MakeButton("按钮2", "清空", "clear");
-    connect(search, &QPushButton::clicked, this, &KeywordWindow::SearchKeywords);
-    connect(query_, &QLineEdit::returnPressed, this, &KeywordWindow::SearchKeywords);
+    connect(search, &QPushButton::clicked, this, &KeywordSearchWindow::SearchKeywords);
+    connect(query_, &QLineEdit::returnPressed, this, &KeywordSearchWindow::SearchKeywords);
     connect(clear, &QPushButton::clicked, hits_, &ListView::Clear);
     ConnectHitActions();
     SetContent(Column({Row({{query_, 1}, search, clear}), {hits_, 1}}), {650, 414});
 }
 
-void KeywordWindow::ConnectHitActions() {
+void KeywordSearchWindow::ConnectHitActions() {
     QMenu* menu = MakeMenu("关键右键", this);
     QAction* play = AddMenuItem(menu, "听取录音[空格键]", [this] { emit PlayRequested(AudioOfHit()); });
     QAction* copy = AddMenuItem(menu, "复制文字[CTRL+C]", [this] { CopyHit(); });
@@ -60,7 +60,7 @@ void KeywordWindow::ConnectHitActions() {
     });
 }
 
-void KeywordWindow::SearchKeywords() {
+void KeywordSearchWindow::SearchKeywords() {
     const QString query = query_->text();
     if (query.isEmpty()) {
         return;
@@ -80,16 +80,16 @@ void KeywordWindow::SearchKeywords() {
     }
 }
 
-int KeywordWindow::SegmentOfHit() const {
+int KeywordSearchWindow::SegmentOfHit() const {
     const int hit = hits_->SelectedRow();
     return hit == kNoRow ? kNoRow : needs_.segments.IndexOf(segmentIds_.value(hits_->Row(hit).itemValue));
 }
 
-QString KeywordWindow::AudioOfHit() const {
+QString KeywordSearchWindow::AudioOfHit() const {
     return needs_.segments.CellText(SegmentOfHit(), SegmentColumn::kAudio);
 }
 
-void KeywordWindow::CopyHit() {
+void KeywordSearchWindow::CopyHit() {
     QGuiApplication::clipboard()->setText(hits_->SelectedText(kHitTextColumn));
     needs_.dialogs.Tell("复制完毕！");
 }
