@@ -143,7 +143,6 @@ Pages Program::BuildPages() {
             .playback = playback_,
             .exporter = exporter_,
             .dialogs = environment_.dialogs,
-            .desktop = environment_.desktop,
             .pace = environment_.pace,
         }),
     };
