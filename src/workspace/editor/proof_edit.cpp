@@ -77,7 +77,7 @@ void ProofEdit::wheelEvent(QWheelEvent* event) {
         RichTextEdit::wheelEvent(event);
         return;
     }
-    const double notches = double(event->angleDelta().y()) / QWheelEvent::DefaultDeltasPerStep;
+    const double notches = double(event->angleDelta().y()) / int(QWheelEvent::DefaultDeltasPerStep);
     zoom_ = std::clamp(zoom_ * std::pow(kZoomPerNotch, notches), kSmallestZoom, kLargestZoom);
     const QTextCursor firstShown = cursorForPosition({0, 0});
     const int dotsPerMetre = qRound(logicalDpiY() * zoom_ * kInchesPerMetre);
