@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kSentence = "今天的会议主要讨论下一季度的工作和预算。";
 
 double MillisecondsUntilShown(QTextEdit& box, const std::function<void()>& work) {
-    return 1000 * Measure([&] {
+    return 1000 * bench::Measure([&] {
                       work();
                       box.viewport()->repaint();
                   }).seconds;
@@ -54,7 +54,7 @@ double MillisecondsPerKey(QTextEdit& box) {
 }
 
 double MillisecondsUntilBackedUp(EditorApp& app) {
-    return 1000 * Measure([&] {
+    return 1000 * bench::Measure([&] {
                       QTest::keyClick(&app.Editor(), Qt::Key_Z);
                       std::ignore = WaitUntil(
                           [&] { return ReadWholeFile(app.BackupPath()).value_or("").endsWith('z'); });
@@ -77,7 +77,8 @@ void EditorWithALongTranscript(benchmark::State& state) {
         Reference reference(app.Editor());
         auto& ms = state.counters;
         ms["load_reference"] = reference.Take(runs);
-        ms["load"] = MillisecondsUntilShown(app.Editor(), [&] { app.Page().ProofreadTranscript(transcript, {}); });
+        ms["load"] =
+            MillisecondsUntilShown(app.Editor(), [&] { app.Page().ProofreadTranscript(transcript, {}); });
         ms["key_reference"] = MillisecondsPerKey(reference);
         ms["key"] = MillisecondsPerKey(app.Editor());
         ms["backup"] = MillisecondsUntilBackedUp(app);

@@ -78,8 +78,9 @@ TEST_F(EditorTest, TheBackupOutlivesACrashAFullDiskAndClearingButNotAnExit) {
     {
         const FullDisk disk(100);
         Type(&Editor(), QString(500, 'x'));
-        QTest::qWait(100);
-        EXPECT_EQ(BytesOf(BackupPath()), EncodeGbk(saved));
+        Type(&Editor(), "fits");
+        EXPECT_TRUE(WaitUntil([&] { return BytesOf(BackupPath()) != EncodeGbk(saved); }));
+        EXPECT_EQ(BytesOf(BackupPath()), "fits");
     }
     Close();
     EXPECT_FALSE(FileExists(BackupPath()));
@@ -268,7 +269,8 @@ TEST_F(EditorTest, CustomKeysApplyAtOnceSurviveARestartAndCanBeReset) {
 TEST_F(EditorTest, TheToolbarFormatsTheSelectionAndFollowsIt) {
     Open();
     EXPECT_EQ(Text("组合框5") + Text("组合框2"), "微软雅黑15");
-    EXPECT_FALSE(Tool(3)->isEnabled() || Tool(4)->isEnabled() || Tool(6)->isEnabled() || Tool(7)->isEnabled());
+    EXPECT_FALSE(Tool(3)->isEnabled() || Tool(4)->isEnabled() || Tool(6)->isEnabled() ||
+                 Tool(7)->isEnabled());
     Type(&Editor(), "abcdef");
     Editor().Select(2, 4);
     for (int effect = 10; effect <= 13; ++effect) {
@@ -381,10 +383,8 @@ TEST_F(EditorTest, ComparesByPositionAsOneUndoStep) {
     QWidget* boxA = test::Find(window, "对比编辑框1");
     // Under each character: equal, from A or from B.
     const std::vector<std::array<QString, 4>> cases{
-        {"abcd", "abxd", "abcxd", "==AB="},
-        {"ab", "abcd", "abcd", "==BB"},
-        {"xabc", "abc", "xabcabc", "AAAABBB"},
-        {"甲\n乙", "甲丙丁乙", "甲\n丙丁乙", "=ABB="},
+        {"abcd", "abxd", "abcxd", "==AB="},    {"ab", "abcd", "abcd", "==BB"},
+        {"xabc", "abc", "xabcabc", "AAAABBB"}, {"甲\n乙", "甲丙丁乙", "甲\n丙丁乙", "=ABB="},
         {"😀a", "😁a", "😀😁a", "AABB="},
     };
     for (const auto& [a, b, text, kinds] : cases) {

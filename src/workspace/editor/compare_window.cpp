@@ -42,7 +42,8 @@ RichTextEdit* CompareWindow::MakeBox(const QString& name, const QString& label) 
     box->setPlaceholderText("也可以双击此处，导入文本文件");
     // Not from within the mouse event: the box may be gone when the dialog closes.
     OnDoubleClick(box, [this, box] {
-        QMetaObject::invokeMethod(this, [this, box] { LoadCompareText(box); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, box] { LoadCompareText(box); }, Qt::QueuedConnection);
     });
     return box;
 }

@@ -31,7 +31,8 @@ void EditorBackup::WriteNext() {
         return;
     }
     workers_.StartWorkerThread(
-        [text = std::exchange(waiting_, {}), folder = folders_.Get().tempFolder, pace = pace_](const Job& job) {
+        [text = std::exchange(waiting_, {}), folder = folders_.Get().tempFolder,
+         pace = pace_](const Job& job) {
             CreateFolder(folder);
             // A failure leaves the previous backup whole, and the next change tries again.
             std::ignore = WriteTextFile(folder + kProofreadingBackup, text);

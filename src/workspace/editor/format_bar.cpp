@@ -255,7 +255,8 @@ void FormatBar::ApplyShownFontSize(int change) {
     formatter_.SetFontSize(std::clamp(IntegerValue(sizeBox_->currentText()), 0, 0xFFFF) + change);
 }
 
-// From the start of the selection to the end of the text. The caret stays at that start, and so does the view.
+// From the start of the selection to the end of the text. The caret stays at that start, and so does the
+// view.
 void FormatBar::StepFontSize(int entries) {
     const int points = kSizes[std::clamp(sizeBox_->currentIndex() + entries, 0, kLastSize)];
     editor_.Select(editor_.document()->characterCount() - 1, editor_.textCursor().selectionStart());

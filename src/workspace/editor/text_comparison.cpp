@@ -33,7 +33,8 @@ void PadWithEmpty(std::u32string& characters, size_t count) {
     characters.resize(std::max(characters.size(), count), kEmpty);
 }
 
-void AppendDiffText(std::vector<TextRun>& runs, std::u32string_view characters, const QTextCharFormat& format) {
+void AppendDiffText(std::vector<TextRun>& runs, std::u32string_view characters,
+                    const QTextCharFormat& format) {
     characters = characters.substr(0, characters.find(kEmpty));
     if (!characters.empty()) {
         runs.push_back({QString::fromUcs4(characters.data(), qsizetype(characters.size())), format});

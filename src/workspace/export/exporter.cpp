@@ -42,8 +42,10 @@ void Exporter::ExportText(ExportKind kind, const QString& text, const QString& p
     Export(kind, proposedName, [&](const QString& target) { return WriteTextFile(target, text); });
 }
 
-void Exporter::ExportBytes(ExportKind kind, const QByteArray& bytes, const QString& proposedName, AfterExport after) {
-    Export(kind, proposedName, [&](const QString& target) { return WriteWholeFile(target, bytes); }, after);
+void Exporter::ExportBytes(ExportKind kind, const QByteArray& bytes, const QString& proposedName,
+                           AfterExport after) {
+    Export(
+        kind, proposedName, [&](const QString& target) { return WriteWholeFile(target, bytes); }, after);
 }
 
 void Exporter::ExportTable(const ListView& list, const QString& proposedName) {

@@ -38,7 +38,7 @@ public:
     // As GBK with CR LF: plain text and subtitles.
     void ExportText(ExportKind kind, const QString& text, const QString& proposedName = {});
     void ExportBytes(ExportKind kind, const QByteArray& bytes, const QString& proposedName = {},
- AfterExport after = AfterExport::Reveal);
+                     AfterExport after = AfterExport::Reveal);
     // ".xls".
     void ExportTable(const ListView& list, const QString& proposedName = {});
     // ".dat", and the way back. A file that holds no row leaves the list as it is; true when it was replaced.

@@ -96,8 +96,8 @@ std::optional<RichPicture> StoredPicture(const QTextDocument& document, const QT
         resource = document.resource(QTextDocument::ImageResource, QUrl(format.name()));
     }
     std::optional<RichPicture> picture = resource.typeId() == QMetaType::QByteArray
-                                         ? PictureFromFileBytes(resource.toByteArray())
-                                         : PictureFromImage(resource.value<QImage>());
+                                             ? PictureFromFileBytes(resource.toByteArray())
+                                             : PictureFromImage(resource.value<QImage>());
     if (picture && format.width() > 0 && format.height() > 0) {
         picture->size = {format.width(), format.height()};
     }
