@@ -23,11 +23,7 @@ constexpr double kInchesPerMetre = 39.37;
 QFont EditorFont() {
     // Exports name the face; where it is not installed, the program's own shows the text.
     QFont::insertSubstitution(kEditorFace, QApplication::font().family());
-    QFont font(kEditorFace, kStartPoints);
-    // Every key lays its whole paragraph out again, and a recognised text is often one paragraph. Scripts
-    // that need shaping still get it.
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
+    return {kEditorFace, kStartPoints};
 }
 
 }  // namespace
