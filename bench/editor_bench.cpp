@@ -4,21 +4,17 @@
 
 #include "core/files.h"
 #include "harness/editor_app.h"
-#include "measure.h"
 #include "support/testing.h"
+#include "text_box_timing.h"
 #include "workspace/editor/text_comparison.h"
 
 namespace vormeli::test {
 namespace {
 
-constexpr const char* kSentence = "今天的会议主要讨论下一季度的工作和预算。";
+using bench::Milliseconds;
+using bench::MillisecondsPerKey;
 
-double MillisecondsUntilShown(QTextEdit& box, const std::function<void()>& work) {
-    return 1000 * bench::Measure([&] {
-                      work();
-                      box.viewport()->repaint();
-                  }).seconds;
-}
+constexpr const char* kSentence = "今天的会议主要讨论下一季度的工作和预算。";
 
 // A plain QTextEdit with the editor's size and font.
 struct Reference : QTextEdit {
@@ -32,7 +28,7 @@ struct Reference : QTextEdit {
 
     double Take(const std::vector<TextRun>& runs) {
         clear();
-        return MillisecondsUntilShown(*this, [&] {
+        return Milliseconds(*this, [&] {
             QTextCursor cursor(document());
             cursor.beginEditBlock();
             for (const TextRun& run : runs) {
@@ -42,16 +38,6 @@ struct Reference : QTextEdit {
         });
     }
 };
-
-double MillisecondsPerKey(QTextEdit& box) {
-    constexpr int kKeys = 30;
-    box.moveCursor(QTextCursor::End);
-    double total = 0;
-    for (int key = 0; key < kKeys; ++key) {
-        total += MillisecondsUntilShown(box, [&] { QTest::keyClick(&box, Qt::Key_A); });
-    }
-    return total / kKeys;
-}
 
 double MillisecondsUntilBackedUp(EditorApp& app) {
     return 1000 * bench::Measure([&] {
@@ -77,8 +63,7 @@ void EditorWithALongTranscript(benchmark::State& state) {
         Reference reference(app.Editor());
         auto& ms = state.counters;
         ms["load_reference"] = reference.Take(runs);
-        ms["load"] =
-            MillisecondsUntilShown(app.Editor(), [&] { app.Page().ProofreadTranscript(transcript, {}); });
+        ms["load"] = Milliseconds(app.Editor(), [&] { app.Page().ProofreadTranscript(transcript, {}); });
         ms["key_reference"] = MillisecondsPerKey(reference);
         ms["key"] = MillisecondsPerKey(app.Editor());
         ms["backup"] = MillisecondsUntilBackedUp(app);
@@ -117,7 +102,7 @@ void EditorComparesLongTexts(benchmark::State& state) {
         Type(Find(window, "对比编辑框2"), b);
         Reference reference(app.Editor());
         state.counters["compare_reference"] = reference.Take(CompareTexts(a, b));
-        state.counters["compare"] = MillisecondsUntilShown(app.Editor(), [&] {
+        state.counters["compare"] = Milliseconds(app.Editor(), [&] {
             Click(Find(window, "按钮1"));
             std::ignore = WaitUntil([&] { return !app.Editor().document()->isEmpty(); });
         });
