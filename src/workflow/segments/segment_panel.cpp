@@ -39,7 +39,7 @@ void SegmentPanel::ConnectControls() {
     connect(bar_, &SegmentFileBar::StartClicked, this, &SegmentPanel::StartSegmentRecognition);
     connect(bar_, &SegmentFileBar::SaveClicked, &commands_, &SegmentCommands::SaveSegmentText);
     connect(bar_, &SegmentFileBar::ViewSwitchClicked, views_, &SegmentViews::ToggleSegmentViewPage);
-    connect(views_, &QTabWidget::currentChanged, this, [this] { bar_->ShowViewPage(views_->ShowsList()); });
+    connect(views_, &QTabWidget::currentChanged, bar_, [this] { bar_->ShowViewPage(views_->ShowsList()); });
 
     connect(&commands_, &SegmentCommands::CorrectionRequested, this, &SegmentPanel::OpenCorrectionWindow);
     connect(&commands_, &SegmentCommands::SearchRequested, this, &SegmentPanel::OpenKeywordWindow);
