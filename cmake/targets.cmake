@@ -19,6 +19,8 @@ function(vormeli_layer name)
     vormeli_sources(files ${CMAKE_CURRENT_SOURCE_DIR}/${name})
     add_library(${name} STATIC ${files})
     set_target_properties(${name} PROPERTIES AUTOMOC ON OPTIMIZE_DEPENDENCIES ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    # AUTOMOC would otherwise overlook a header that the glob has only now found.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
     target_precompile_headers(${name} REUSE_FROM ${ARG_PRECOMPILED})
