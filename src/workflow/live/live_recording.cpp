@@ -35,15 +35,16 @@ LiveRecording::LiveRecording(Needs needs, QObject* timerOwner)
 QString LiveRecording::Start(const RecordingRequest& request) {
     const OutputFolders folders = needs_.folders.Get();
     const QString sessionTimeSuffix = QTime::currentTime().toString("-H-m-s");
-    const SegmentRecordTimer& row = RecordTimerFor(request.source, needs_.session.engineChoice.Current().engine);
+    const SegmentRecordTimer& row =
+        RecordTimerFor(request.source, needs_.session.engineChoice.Current().engine);
     auto session = std::make_unique<LiveSession>(
-        needs_.session,
-        LiveSession::Plan{
-            .timer = row,
-            .folder = UnusedPath(folders.meetingRecordingFolder + "/" + todayFolderName_ + sessionTimeSuffix, {}),
-            .tempFolder = folders.tempFolder,
-            .fullRate = request.fullRate,
-            .firstSegmentNumber = segmentCounter_ + 1});
+        needs_.session, LiveSession::Plan{.timer = row,
+                                          .folder = UnusedPath(folders.meetingRecordingFolder + "/" +
+                                                                   todayFolderName_ + sessionTimeSuffix,
+                                                               {}),
+                                          .tempFolder = folders.tempFolder,
+                                          .fullRate = request.fullRate,
+                                          .firstSegmentNumber = segmentCounter_ + 1});
     if (QString problem = session->Start(); !problem.isEmpty()) {
         return problem;
     }
@@ -108,8 +109,8 @@ void LiveRecording::StopWith(const QString& problem) {
 
 // The recorder cuts by itself, on the sample; the timer only keeps the window in step with it.
 void LiveRecording::TickRecordTimer(Timer* timer) {
-    const std::chrono::seconds interval(IsRecording() ? needs_.session.recognition.settings.Get().intervalSeconds
-                                                      : 0);
+    const std::chrono::seconds interval(
+        IsRecording() ? needs_.session.recognition.settings.Get().intervalSeconds : 0);
     if (timer->Period() != interval) {
         timer->SetPeriod(interval);
     }

@@ -20,7 +20,8 @@ void MeetingPage::BuildMenu() {
     menu->addSeparator();
     AddMenuItem(menu, "复制信息", [this] { results_->CopyRecordingRowText(); });
     AddMenuItem(menu, "文字整理", [this] {
-        emit TranscriptProofreadingRequested(RecordingTranscript(results_->List().Rows(), Speakers::Omitted), {});
+        emit TranscriptProofreadingRequested(RecordingTranscript(results_->List().Rows(), Speakers::Omitted),
+                                             {});
     });
     AddMenuItem(menu, "导出录音", [this] {
         if (results_->List().SelectedRow() != kNoRow) {
@@ -48,7 +49,8 @@ void MeetingPage::BuildMenu() {
 }
 
 void MeetingPage::AddExportItems(QMenu* menu) {
-    AddMenuItem(menu, "导出表格", [this] { needs_.exporter.ExportTable(results_->List(), subjectEdit_->text()); });
+    AddMenuItem(menu, "导出表格",
+                [this] { needs_.exporter.ExportTable(results_->List(), subjectEdit_->text()); });
     AddMenuItem(menu, "导出文档", [this] {
         emit TranscriptExportRequested(RecordingTranscript(results_->List().Rows(), Speakers::Named));
     });

@@ -108,7 +108,9 @@ void MeetingPage::BuildBars() {
     connect(save, &QPushButton::clicked, this, &MeetingPage::SaveFullRecording);
     connect(folder, &QPushButton::clicked, this, &MeetingPage::OpenRecordingFolder);
     connect(clear, &QPushButton::clicked, results_, &RecordingResults::ClearRecordingResults);
-    topBar_ = Panel(Row({recordButton_, clock_, {Row({MakeLabel({}, "会议主题"), subjectEdit_}), 1},
+    topBar_ = Panel(Row({recordButton_,
+                         clock_,
+                         {Row({MakeLabel({}, "会议主题"), subjectEdit_}), 1},
                          Row({save, folder, clear})},
                         2 * kGap),
                     this);
@@ -166,8 +168,10 @@ RecordingSettingsWindow* MeetingPage::OpenRecordingSettings() {
                        this);
     if (opened != before) {
         connect(opened, &RecordingSettingsWindow::StartRequested, this, &MeetingPage::StartLiveRecording);
-        connect(opened, &RecordingSettingsWindow::SourceLanguageChosen, this, &MeetingPage::SourceLanguageChosen);
-        connect(opened, &RecordingSettingsWindow::TargetLanguageChosen, this, &MeetingPage::TargetLanguageChosen);
+        connect(opened, &RecordingSettingsWindow::SourceLanguageChosen, this,
+                &MeetingPage::SourceLanguageChosen);
+        connect(opened, &RecordingSettingsWindow::TargetLanguageChosen, this,
+                &MeetingPage::TargetLanguageChosen);
     }
     return opened;
 }

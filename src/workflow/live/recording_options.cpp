@@ -46,7 +46,8 @@ RecordingOptions::RecordingOptions(const UserIni& ini, Guarded<LiveSettings>& se
     connect(recognizeBox_, &QCheckBox::toggled, this, publish);
     connect(translateBox_, &QCheckBox::toggled, this, publish);
     // The settings window goes by the key, and would switch recognition on again behind the user's back.
-    connect(recognizeBox_, &QCheckBox::clicked, this, [ini](bool on) { ini.WriteSwitch(kRecognitionKey, on); });
+    connect(recognizeBox_, &QCheckBox::clicked, this,
+            [ini](bool on) { ini.WriteSwitch(kRecognitionKey, on); });
     SetInterval(StoredInterval(ini));
 
     intervalEdit_->setAlignment(Qt::AlignCenter);

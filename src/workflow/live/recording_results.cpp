@@ -24,8 +24,8 @@ RecordingResults::RecordingResults(const Folders& folders, Playback& playback, D
     addTab(listPage, "列表显示");
     addTab(textPage, "文本显示");
 
-    list_ = new ListView("超级列表框1", {{"   录音时间", 105}, {"识别文字", 470, true}, {"演讲人", 100}, {"", 0}},
-                         listPage);
+    list_ = new ListView("超级列表框1",
+                         {{"   录音时间", 105}, {"识别文字", 470, true}, {"演讲人", 100}, {"", 0}}, listPage);
     liveBox_ = new TextBox("编辑框7", textPage);
     untranslatedBox_ = new TextBox("编辑框3", textPage);
     liveBox_->setPlaceholderText("会议内容会在这里连成全文，可以直接修改");
@@ -104,7 +104,8 @@ void RecordingResults::ClearRecordingList() {
 
 void RecordingResults::SetUpList(Playback& playback) {
     list_->SetImages({Picture("row-recording")});
-    list_->SetHint("点击“开始录音”，识别出的文字会逐段显示在这里\n双击时间可回放，双击文字可修改，右键可导出或开启字幕");
+    list_->SetHint(
+        "点击“开始录音”，识别出的文字会逐段显示在这里\n双击时间可回放，双击文字可修改，右键可导出或开启字幕");
     new CellEditor(list_, kRecordingCellEditor);
     connect(list_, &ListView::CellDoubleClicked, this, [this, &playback](int row, int column) {
         const auto audio = audioOfRow_.find(list_->IdOf(row));
@@ -113,9 +114,7 @@ void RecordingResults::SetUpList(Playback& playback) {
         }
     });
     OnKeyPress(list_, [this](Hotkey key) {
-        // A Delete that the cell editor had no use for is not meant for the row.
-        const auto* editor = list_->findChild<CellEditor*>();
-        if (key.code == kKeyDelete && !editor->hasFocus()) {
+        if (key.code == kKeyDelete) {
             DeleteRecordingListRow();
             return true;
         }

@@ -78,12 +78,12 @@ RecordingSettingsWindow::RecordingSettingsWindow(Needs needs, QWidget* owner)
     intervalEdit_->setAlignment(Qt::AlignCenter);
     ConnectIntervalAndSwitches();
 
-    QLayout* choices = Column(
-        {Row({MakeLabel({}, "每"), intervalEdit_, MakeLabel({}, "秒后进行一次音频识别"), Stretch()}),
-         recognizeBox_, translateBox_, BuildSourceRow(),
-         Row({MakeLabel({}, "识别引擎"), {new RecordingEngineBox(needs_.engineChoice), 1}}), BuildQualityRow(),
-         BuildEngineNote(), start},
-        12);
+    QLayout* choices =
+        Column({Row({MakeLabel({}, "每"), intervalEdit_, MakeLabel({}, "秒后进行一次音频识别"), Stretch()}),
+                recognizeBox_, translateBox_, BuildSourceRow(),
+                Row({MakeLabel({}, "识别引擎"), {new RecordingEngineBox(needs_.engineChoice), 1}}),
+                BuildQualityRow(), BuildEngineNote(), start},
+               12);
     languageGroup_->hide();
     SetContent(Row({{choices, 1}, languageGroup_}), {kNarrowWidth, 273});
     if (needs_.ini.Read(kSourceKey) == kComputerSource) {

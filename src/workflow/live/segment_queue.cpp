@@ -8,9 +8,10 @@ namespace vormeli {
 void SegmentQueue::Add(const Segment& segment, RecognitionChoice choice) {
     // Here Baidu is always the web service.
     choice.remoteEngineSwitch = false;
-    entries_.push_back({.result = {.segment = segment, .timer = &RecordTimerFor(armed_.source, choice.engine)},
-                        .choice = choice,
-                        .state = segment.recognize ? State::Waiting : State::Done});
+    entries_.push_back(
+        {.result = {.segment = segment, .timer = &RecordTimerFor(armed_.source, choice.engine)},
+         .choice = choice,
+         .state = segment.recognize ? State::Waiting : State::Done});
     Advance();
 }
 
@@ -55,9 +56,9 @@ void SegmentQueue::Begin(Entry& entry) {
             result.translationWanted = true;
             // Should the program close during the translation, the words have arrived.
             job.Post([&entry, result] { entry.result = result; });
-            result.translation = TranslateWithPanelLanguages(needs_.translator.account, *result.words,
-                                                             needs_.translator.panelLanguages.Get(),
-                                                             job.AbortToken());
+            result.translation =
+                TranslateWithPanelLanguages(needs_.translator.account, *result.words,
+                                            needs_.translator.panelLanguages.Get(), job.AbortToken());
         }
         return result;
     };

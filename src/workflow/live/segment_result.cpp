@@ -13,7 +13,8 @@ ListRow RowOf(const Segment& segment, const QString& text, const QString& speake
 }
 
 std::optional<ListRow> RowWithoutRecognition(const Segment& segment, UnrecognizedRow rule) {
-    const bool onlyAtStop = rule == UnrecognizedRow::PlaceholderAtStop || rule == UnrecognizedRow::EmptyAtStop;
+    const bool onlyAtStop =
+        rule == UnrecognizedRow::PlaceholderAtStop || rule == UnrecognizedRow::EmptyAtStop;
     if (onlyAtStop && !segment.last) {
         return std::nullopt;
     }

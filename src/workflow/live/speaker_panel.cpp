@@ -61,7 +61,8 @@ SpeakerPanel::SpeakerPanel(Dialogs& dialogs, QWidget* parent)
     addButton_->setParent(holder_);
     randomButton_->setParent(holder_);
     list_->SetHint("增加演讲人后\n谁发言就点选谁\n右键可删除");
-    connect(list_, &ListView::SelectedRowChanged, this, [this] { emit SpeakerChanged(list_->SelectedText(0)); });
+    connect(list_, &ListView::SelectedRowChanged, this,
+            [this] { emit SpeakerChanged(list_->SelectedText(0)); });
     connect(list_, &ListView::RightClicked, this, &SpeakerPanel::DeleteSpeaker);
     connect(addButton_, &QPushButton::clicked, this,
             [this] { OpenToolWindow(addWindow_, *list_, dialogs_, window()); });
