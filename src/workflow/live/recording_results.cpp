@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScrollBar>
+#include <QTabBar>
 
 #include "core/files.h"
 #include "toolkit/keys.h"
@@ -19,6 +20,9 @@ RecordingResults::RecordingResults(const Folders& folders, Playback& playback, D
                                    QWidget* parent)
     : QTabWidget(parent), dialogs_(dialogs), backup_(folders) {
     setObjectName("高级选择夹4");
+    // The list and the boxes have frames of their own.
+    setDocumentMode(true);
+    tabBar()->setDrawBase(false);
     auto* listPage = new QWidget;
     auto* textPage = new QWidget;
     addTab(listPage, "列表显示");
@@ -36,11 +40,10 @@ RecordingResults::RecordingResults(const Folders& folders, Playback& playback, D
 }
 
 void RecordingResults::Arrange() {
-    const int inner = width() - 2;
-    const int liveWidth = inner * 5 / 8;
-    list_->setGeometry(0, 0, inner, list_->height());
+    const int liveWidth = width() * 5 / 8;
+    list_->setGeometry(0, 0, width(), list_->height());
     liveBox_->setGeometry(0, 0, liveWidth, liveBox_->height());
-    untranslatedBox_->setGeometry(liveWidth + kGap, 0, inner - liveWidth - kGap, untranslatedBox_->height());
+    untranslatedBox_->setGeometry(liveWidth + kGap, 0, width() - liveWidth - kGap, untranslatedBox_->height());
 }
 
 void RecordingResults::Show(const SegmentResult& result) {

@@ -9,6 +9,7 @@
 #include "platform/desktop/system_info.h"
 #include "toolkit/controls.h"
 #include "toolkit/events.h"
+#include "toolkit/icon_button.h"
 #include "toolkit/layouts.h"
 #include "workflow/live/recording_engine_box.h"
 
@@ -74,6 +75,7 @@ RecordingSettingsWindow::RecordingSettingsWindow(Needs needs, QWidget* owner)
       languageGroup_(BuildLanguageGroup()) {
     QPushButton* start = MakeButton("按钮1", "启动录音功能", "record", Role::Primary);
     start->setMinimumHeight(36);
+    SubclassIconButton(start);
     connect(start, &QPushButton::clicked, this, &RecordingSettingsWindow::StartRequested);
     intervalEdit_->setAlignment(Qt::AlignCenter);
     ConnectIntervalAndSwitches();

@@ -19,6 +19,7 @@ ListView* MakeSpeakerList(QWidget* parent) {
     list->SetImages(portraits);
     list->setIconSize({28, 28});
     list->setHeaderHidden(true);
+    list->SetGridLines(false);
     return list;
 }
 
@@ -46,7 +47,7 @@ AddSpeakerWindow::AddSpeakerWindow(ListView& speakers, Dialogs& dialogs, QWidget
     SetContent(Column({MakeLabel({}, "选择头像（不选则随机）", Role::Muted),
                        {picker, 1},
                        Row({MakeLabel({}, "称呼"), {name, 1}, add})}),
-               {300, 340});
+               {300, 356});
     name->setFocus();
 }
 
