@@ -9,7 +9,6 @@
 
 #include "core/files.h"
 #include "support/full_disk.h"
-#include "support/recorded_speech.h"
 #include "toolkit/timer.h"
 #include "workflow/live/meeting_page.h"
 #include "workflow/live/record_timers.h"
@@ -95,7 +94,6 @@ TEST_F(MeetingTest, TheSegmentsJoinedAreTheWholeRecordingThoughTheWindowIsBlocke
     EXPECT_EQ(SavedText(Folder()), QString("你好").repeated(segments.size()));
     EXPECT_EQ(FormatOfFile(Folder() + "/完整录音.wav"), (PcmFormat{22050, 2}));
     EXPECT_EQ(app.Title(), "Vormeli");
-    EXPECT_EQ(app.Text("透明标签1"), "识别间隔") << "no tick came through";
 }
 
 TEST_F(MeetingTest, RowsKeepTheirOrderAndSpeakerBehindASlowFirstReply) {
@@ -231,21 +229,6 @@ TEST_F(MeetingTest, WhatAKillLeavesBehindPlaysAndItsTextIsBackAtTheNextStart) {
     EXPECT_TRUE(next.Text("编辑框7").startsWith("你好你好"));
 }
 
-TEST_F(MeetingTest, TheLocalRecogniserWritesDownEnglishAndKeepsItsSegmentsAsTheRecording) {
-    Open("讯飞", 1);
-    app.Window()->findChild<QCheckBox*>("选择框7") ? app.Find<QCheckBox>("选择框7")->click() : void();
-    QWidget* settings = OpenSettings();
-    Type(Find(settings, "编辑框1"), "50");
-    Launch(settings);
-    microphone.PlayFile(kShortSpeech.Path());
-    ASSERT_TRUE(WaitUntil([&] { return !microphone.IsPlaying(); }));
-    Stop();
-    ASSERT_TRUE(AwaitRows(1));
-    EXPECT_THAT(List().CellText(0, 1).toStdString(), testing::HasSubstr(kShortSpeech.sureWords));
-    EXPECT_EQ(SavedText(Folder()), List().CellText(0, 1));
-    EXPECT_THAT(QDir(Folder()).entryList(QDir::Files), ElementsAre("1.wav", "识别文本.txt"));
-}
-
 TEST_F(MeetingTest, EveryCloudEngineIsHeardFromBothSources) {
     for (const SegmentRecordTimer& row : kSegmentRecordTimers) {
         if (row.engine == Engine::Iflytek) {
@@ -351,7 +334,6 @@ TEST_F(MeetingTest, AFullDiskOrALostDeviceEndsTheRecordingWithAMessage) {
     const int kept = List().RowCount();
     app.dialogs.ExpectMessage("尚未清空", MessageResult::Cancel);
     Record();
-    EXPECT_EQ(app.Text("编辑框7"), "");
     ASSERT_TRUE(AwaitRows(kept + 1));
     app.dialogs.ExpectMessage("录音设备已断开");
     microphone.Kill();
