@@ -62,6 +62,7 @@ TEST_F(Settings, EachBoxWritesItsKeyAndIsRestored) {
         app.Click(setting.box);
         EXPECT_EQ(app.ini.Read(setting.key), setting.changed) << setting.box;
     }
+    EXPECT_TRUE(BytesOf(shortcut).contains("Icon=" + app.folder.Path("Vormeli.svg").toUtf8()));
     EXPECT_TRUE(QFile::remove(shortcut));
 
     app.Close();

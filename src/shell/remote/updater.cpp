@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "platform/desktop/desktop_shortcut.h"
 #include "platform/update/signature.h"
+#include "shell/program_shortcut.h"
 
 namespace vormeli {
 
@@ -149,7 +150,7 @@ void Updater::FinishUpdate(Trigger trigger, const QString& target) {
     state_ = State::HandedOver;
     // A shortcut left as it is would lead to a deleted file.
     if (trigger == Trigger::StatusBar || DesktopShortcutStarts(kShortcutName, needs_.programFile)) {
-        CreateDesktopShortcut(kShortcutName, target);
+        CreateProgramShortcut(target);
     }
     ini_.Write({{"更新提示", "真"}, {kOldVersionKey, needs_.programFile}});
     // The ordinary way out, on which a running recording finishes its files.
