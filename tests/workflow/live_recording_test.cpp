@@ -41,17 +41,15 @@ TEST(LiveRecording, TheLocalRecogniserWritesDownEnglishAndItsSegmentsAreTheRecor
     for (const auto& [source, segment] :
          {std::pair(RecordingSource::Microphone, "1.wav"), std::pair(RecordingSource::Computer, "3.wav")}) {
         ASSERT_EQ(recording.Start({.source = source, .fullRate = 22050}), "");
-        microphone.PlayFile(kSpeechClips[0].Path());
+        microphone.PlayFile(kShortSpeech.Path());
         ASSERT_TRUE(WaitUntil([&] { return !microphone.IsPlaying(); }));
         recording.Stop();
         ASSERT_TRUE(WaitUntil([&] { return !recording.IsBusy(); }));
 
-        // Words, not which ones: two resamplings and the moment of the start all sway the recogniser.
-        EXPECT_GE(rows.last().split(' ').size(), 10) << qPrintable(rows.last());
+        EXPECT_THAT(rows.last().toStdString(), testing::HasSubstr(kShortSpeech.sureWords));
         EXPECT_EQ(ReadTextFile(recording.SessionFolder() + kSessionTextFile), rows.last());
         EXPECT_THAT(QDir(recording.SessionFolder()).entryList(QDir::Files),
                     testing::ElementsAre(segment, "识别文本.txt"));
-        printf("%s\n", qPrintable(rows.last()));
     }
 }
 

@@ -43,7 +43,8 @@ void RecordingResults::Arrange() {
     const int liveWidth = width() * 5 / 8;
     list_->setGeometry(0, 0, width(), list_->height());
     liveBox_->setGeometry(0, 0, liveWidth, liveBox_->height());
-    untranslatedBox_->setGeometry(liveWidth + kGap, 0, width() - liveWidth - kGap, untranslatedBox_->height());
+    untranslatedBox_->setGeometry(liveWidth + kGap, 0, width() - liveWidth - kGap,
+                                  untranslatedBox_->height());
 }
 
 void RecordingResults::Show(const SegmentResult& result) {
