@@ -113,6 +113,7 @@ TEST_F(FilePanelTest, ANewcomerIsToldToTickEnglishAndThenReadsTheWords) {
     Drop({kShortSpeech.Path()});
     Settle();
     EXPECT_EQ(Status(), "识别失败");
+    Panel()->ShowTip("A passing tip must not hide it.");
     EXPECT_TRUE(Tip().contains("请勾选“英语”")) << qPrintable(Tip());
 
     app.Click("选择框7");
@@ -477,6 +478,28 @@ TEST_F(FilePanelTest, TheResultIsHandedOnLockedAndCleared) {
     EXPECT_EQ(app.Text("按钮6"), "0");
     app.Click("按钮9");
     EXPECT_EQ(exports, (QList<QVariantList>{{"  字", "a.b"}, {"  ", "a.b英文翻译"}}));
+}
+
+TEST(FilePanelSoundTest, OnlyASuccessIsAnnounced) {
+    SoundServer sound;
+    CloudServices cloud;
+    App app;
+    app.folder.Write("services.ini", cloud.ServicesIni());
+    app.Start();
+    app.ClickToolbar("设置");
+    app.Click("选择框14");
+    app.ClickToolbar("录音转文字");
+    sound.Listen();
+    cloud.AlwaysHear(std::nullopt);
+    DropFiles(app.Find("编辑框6"), {kShortSpeech.Path()});
+    ASSERT_TRUE(WaitUntil([&] { return app.Title().endsWith("—识别失败"); }));
+    const qsizetype atFailure = sound.Heard().size();
+    ASSERT_TRUE(WaitUntil([&] { return sound.Heard().size() > atFailure + kStereoSecond; }));
+    EXPECT_EQ(Peak(sound.Heard()), 0);
+
+    cloud.AlwaysHear("字");
+    app.Click("按钮7");
+    EXPECT_TRUE(WaitUntil([&] { return Peak(sound.Heard()) > 0; }));
 }
 
 TEST(FilePanelPlayerTest, PlaysTheLoadedFile) {
