@@ -1,37 +1,31 @@
 #include "audio/clips/clip_jobs.h"
 
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <algorithm>
 
-#include "audio/wav/wav_merge.h"
+#include "audio/wav/wav_file_merge.h"
+#include "audio/wav/wav_layout.h"
 #include "core/files.h"
 #include "core/paths.h"
+#include "core/scratch_folder.h"
 
 namespace vormeli {
 
 namespace {
 
 JoinResult JoinWavClips(const QStringList& clips, const QString& target, std::stop_token abort) {
-    QList<QByteArray> inputs;
-    std::optional<WavFormat> format;
+    const std::optional<WavLayout> first = ReadWavLayout(clips.value(0));
     for (const QString& clip : clips) {
         const std::optional<WavLayout> layout = ReadWavLayout(clip);
-        const std::optional<QByteArray> bytes = ReadWholeFile(clip);
-        if (!layout || !bytes || abort.stop_requested()) {
+        if (!first || !layout) {
             return JoinResult::Failed;
         }
-        if (format && *format != layout->fmt) {
+        if (layout->fmt != first->fmt) {
             return JoinResult::FormatsDiffer;
         }
-        format = layout->fmt;
-        inputs << *bytes;
     }
-    const QByteArray joined = MergeWavFiles(inputs);
-    return !joined.isEmpty() && !abort.stop_requested() && WriteWholeFile(target, joined)
-               ? JoinResult::Joined
-               : JoinResult::Failed;
+    return MergeWavFilesInto(clips, target, abort) ? JoinResult::Joined : JoinResult::Failed;
 }
 
 }  // namespace
@@ -73,8 +67,7 @@ JoinResult JoinClipFiles(const Converter& converter, const QStringList& clips, c
         return JoinWavClips(clips, target, abort);
     }
     // The converter never replaces a file, and the user may have agreed to just that.
-    CreateFolder(tempFolder);
-    const QTemporaryDir scratch(tempFolder + "/合成-XXXXXX");
+    const ScratchFolder scratch(tempFolder);
     const QString joined = scratch.filePath("joined" + extension);
     return scratch.isValid() && converter.JoinClips(clips, joined, abort) &&
                    CopyWholeFile(joined, target, abort)
