@@ -59,7 +59,8 @@ protected:
         DoubleClick(app.Find("编辑框8"));
     }
 
-    void PickAndAnswer(const QString& path, const QString& question, MessageResult answer = MessageResult::Ok) {
+    void PickAndAnswer(const QString& path, const QString& question,
+                       MessageResult answer = MessageResult::Ok) {
         app.dialogs.ExpectFiles({path});
         app.dialogs.ExpectMessage(question, answer);
         DoubleClick(app.Find("编辑框8"));
@@ -71,7 +72,9 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return !loads.isEmpty(); }));
     }
 
-    void Settle() { ASSERT_TRUE(WaitUntil([this] { return !Panel()->IsBusy(); })); }
+    void Settle() {
+        ASSERT_TRUE(WaitUntil([this] { return !Panel()->IsBusy(); }));
+    }
     void AwaitRequests(qsizetype count) {
         ASSERT_TRUE(WaitUntil([&] { return cloud.Recognitions().size() >= count; }));
     }
@@ -166,16 +169,19 @@ TEST_P(FilePanelEngineTest, SendsTheConvertedAudioByteForByteAndReportsFailure) 
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cloud, FilePanelEngineTest,
-                         testing::Values(EngineCase{"百度", CloudEngine::Baidu, kMono8k, 2, "输出识别"},
-                                         EngineCase{"云知声", CloudEngine::Unisound, kStereo8k, 3, "识别完成"},
-                                         EngineCase{"捷通华声", CloudEngine::SinoVoice, kStereo8k, 9, "识别完成"},
-                                         EngineCase{"google", CloudEngine::Google, kMono8k, 2, "识别完成"},
-                                         EngineCase{"IBM", CloudEngine::Ibm, kStereo8k, 3, "识别完成"}),
-                         [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Cloud, FilePanelEngineTest,
+    testing::Values(EngineCase{"百度", CloudEngine::Baidu, kMono8k, 2, "输出识别"},
+                    EngineCase{"云知声", CloudEngine::Unisound, kStereo8k, 3, "识别完成"},
+                    EngineCase{"捷通华声", CloudEngine::SinoVoice, kStereo8k, 9, "识别完成"},
+                    EngineCase{"google", CloudEngine::Google, kMono8k, 2, "识别完成"},
+                    EngineCase{"IBM", CloudEngine::Ibm, kStereo8k, 3, "识别完成"}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(FilePanelTest, ALongRunShowsProgressParagraphsAndTranslationAndSilenceIsNoFailure) {
-    cloud.OnRecognition([](const RecognitionRequest& request) { return QStringList{"一", "", "三"}[request.index]; });
+    cloud.OnRecognition([](const RecognitionRequest& request) {
+        return QStringList{"一", "", "三"}[request.index];
+    });
     cloud.OnTranslation([](const TranslationRequest& request) {
         return request.text == "一" ? CloudServices::Answer(request.to) : std::nullopt;
     });
@@ -444,8 +450,9 @@ TEST_F(FilePanelTest, FastModeListsStampsAndRecognisesItsOwnRows) {
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows[1][1].toStringList(),
               (QStringList{"2", "0：1：40", "", app.folder.Path("Temp/talk_按长度分割/2.wav")}));
-    EXPECT_THAT(texts, testing::UnorderedElementsAre(QVariantList{rows[0][0], "a"}, QVariantList{rows[1][0], "b"},
-                                                     QVariantList{rows[3][0], "d"}));
+    EXPECT_THAT(texts,
+                testing::UnorderedElementsAre(QVariantList{rows[0][0], "a"}, QVariantList{rows[1][0], "b"},
+                                              QVariantList{rows[3][0], "d"}));
     EXPECT_EQ(Status(), "识别失败");
     EXPECT_EQ(Letters(), "");
     EXPECT_EQ(app.Text("按钮7"), "停止识别");

@@ -47,7 +47,10 @@ ResultTabs::ResultTabs(Translator& translator)
     tipLabel_->setParent(this);
     ShowTip("录音越清晰，识别越准确。");
 
-    OnLeftPress(tipLabel_, [this] { ShowNotice({}); emit TipClicked(); });
+    OnLeftPress(tipLabel_, [this] {
+        ShowNotice({});
+        emit TipClicked();
+    });
     connect(this, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == kProofreading) {
             setCurrentIndex(kText);
@@ -114,7 +117,8 @@ void ResultTabs::Arrange() {
     const int tipLeft = strip.width() + 2 * kGap;
     tipLabel_->setGeometry(tipLeft, 0, width() - tipLeft, strip.height());
     const int groupLeft = translation_->geometry().right() + 3;
-    translationGroup_->setGeometry(groupLeft, translation_->y(), width() - groupLeft - 4, translation_->height());
+    translationGroup_->setGeometry(groupLeft, translation_->y(), width() - groupLeft - 4,
+                                   translation_->height());
 }
 
 }  // namespace vormeli
