@@ -149,7 +149,6 @@ Pages Program::BuildPages() {
             .playback = playback_,
             .exporter = exporter_,
             .dialogs = environment_.dialogs,
-            .desktop = environment_.desktop,
             .pace = environment_.pace,
         }),
     };
