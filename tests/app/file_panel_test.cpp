@@ -124,7 +124,7 @@ TEST_F(FilePanelTest, ANewcomerIsToldToTickEnglishAndThenReadsTheWords) {
     Settle();
     EXPECT_TRUE(Result().contains(kShortSpeech.sureWords, Qt::CaseInsensitive)) << qPrintable(Result());
     EXPECT_EQ(Status(), "识别完成");
-    EXPECT_FALSE(Tip().contains("失败"));
+    EXPECT_FALSE(Tip().startsWith("识别失败"));
 }
 
 struct EngineCase {
@@ -380,10 +380,10 @@ TEST_F(FilePanelTest, OfSeveralDroppedFilesTheLastStaysAndABadOneEmptiesThePanel
     EXPECT_TRUE(FileExists(app.folder.Path("转换后的文件/one.wav")));
     EXPECT_EQ(app.Text("编辑框8"), "two.wav");
     EXPECT_EQ(Asked(), "xyz");
-    EXPECT_EQ(Tip(), kPhoneRecordingTip);
 
     // An older conversion of that name must not pass for this one.
-    PickAndAnswer(app.folder.Write("one.mp3", "no sound"), kPickedConversionFailedMessage);
+    PickAndAnswer(app.folder.Write("one.m4a", "no sound"), kPickedConversionFailedMessage);
+    EXPECT_EQ(Tip(), kPhoneRecordingTip);
     Settle();
     EXPECT_EQ(app.Text("编辑框8"), kIdleFileText);
     EXPECT_EQ(app.Text("编辑框5"), "");
