@@ -65,7 +65,6 @@ Pages Program::BuildPages() {
             .engineChoice = engineChoice_,
             .recognizer = recognizer_,
             .translator = translator_,
-            .converter = converter_,
             .playback = playback_,
             .exporter = exporter_,
             .dialogs = environment_.dialogs,

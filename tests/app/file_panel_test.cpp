@@ -59,7 +59,8 @@ protected:
         DoubleClick(app.Find("编辑框8"));
     }
 
-    void PickAndAnswer(const QString& path, const QString& question, MessageResult answer = MessageResult::Ok) {
+    void PickAndAnswer(const QString& path, const QString& question,
+                       MessageResult answer = MessageResult::Ok) {
         app.dialogs.ExpectFiles({path});
         app.dialogs.ExpectMessage(question, answer);
         DoubleClick(app.Find("编辑框8"));
@@ -71,7 +72,9 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return !loads.isEmpty(); }));
     }
 
-    void Settle() { ASSERT_TRUE(WaitUntil([this] { return !Panel()->IsBusy(); })); }
+    void Settle() {
+        ASSERT_TRUE(WaitUntil([this] { return !Panel()->IsBusy(); }));
+    }
     void AwaitRequests(qsizetype count) {
         ASSERT_TRUE(WaitUntil([&] { return cloud.Recognitions().size() >= count; }));
     }
@@ -113,6 +116,7 @@ TEST_F(FilePanelTest, ANewcomerIsToldToTickEnglishAndThenReadsTheWords) {
     Drop({kShortSpeech.Path()});
     Settle();
     EXPECT_EQ(Status(), "识别失败");
+    Panel()->ShowTip("A passing tip must not hide it.");
     EXPECT_TRUE(Tip().contains("请勾选“英语”")) << qPrintable(Tip());
 
     app.Click("选择框7");
@@ -120,7 +124,7 @@ TEST_F(FilePanelTest, ANewcomerIsToldToTickEnglishAndThenReadsTheWords) {
     Settle();
     EXPECT_TRUE(Result().contains(kShortSpeech.sureWords, Qt::CaseInsensitive)) << qPrintable(Result());
     EXPECT_EQ(Status(), "识别完成");
-    EXPECT_FALSE(Tip().contains("失败"));
+    EXPECT_FALSE(Tip().startsWith("识别失败"));
 }
 
 struct EngineCase {
@@ -165,16 +169,19 @@ TEST_P(FilePanelEngineTest, SendsTheConvertedAudioByteForByteAndReportsFailure) 
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cloud, FilePanelEngineTest,
-                         testing::Values(EngineCase{"百度", CloudEngine::Baidu, kMono8k, 2, "输出识别"},
-                                         EngineCase{"云知声", CloudEngine::Unisound, kStereo8k, 3, "识别完成"},
-                                         EngineCase{"捷通华声", CloudEngine::SinoVoice, kStereo8k, 9, "识别完成"},
-                                         EngineCase{"google", CloudEngine::Google, kMono8k, 2, "识别完成"},
-                                         EngineCase{"IBM", CloudEngine::Ibm, kStereo8k, 3, "识别完成"}),
-                         [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Cloud, FilePanelEngineTest,
+    testing::Values(EngineCase{"百度", CloudEngine::Baidu, kMono8k, 2, "输出识别"},
+                    EngineCase{"云知声", CloudEngine::Unisound, kStereo8k, 3, "识别完成"},
+                    EngineCase{"捷通华声", CloudEngine::SinoVoice, kStereo8k, 9, "识别完成"},
+                    EngineCase{"google", CloudEngine::Google, kMono8k, 2, "识别完成"},
+                    EngineCase{"IBM", CloudEngine::Ibm, kStereo8k, 3, "识别完成"}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(FilePanelTest, ALongRunShowsProgressParagraphsAndTranslationAndSilenceIsNoFailure) {
-    cloud.OnRecognition([](const RecognitionRequest& request) { return QStringList{"一", "", "三"}[request.index]; });
+    cloud.OnRecognition([](const RecognitionRequest& request) {
+        return QStringList{"一", "", "三"}[request.index];
+    });
     cloud.OnTranslation([](const TranslationRequest& request) {
         return request.text == "一" ? CloudServices::Answer(request.to) : std::nullopt;
     });
@@ -373,10 +380,10 @@ TEST_F(FilePanelTest, OfSeveralDroppedFilesTheLastStaysAndABadOneEmptiesThePanel
     EXPECT_TRUE(FileExists(app.folder.Path("转换后的文件/one.wav")));
     EXPECT_EQ(app.Text("编辑框8"), "two.wav");
     EXPECT_EQ(Asked(), "xyz");
-    EXPECT_EQ(Tip(), kPhoneRecordingTip);
 
     // An older conversion of that name must not pass for this one.
-    PickAndAnswer(app.folder.Write("one.mp3", "no sound"), kPickedConversionFailedMessage);
+    PickAndAnswer(app.folder.Write("one.m4a", "no sound"), kPickedConversionFailedMessage);
+    EXPECT_EQ(Tip(), kPhoneRecordingTip);
     Settle();
     EXPECT_EQ(app.Text("编辑框8"), kIdleFileText);
     EXPECT_EQ(app.Text("编辑框5"), "");
@@ -443,8 +450,9 @@ TEST_F(FilePanelTest, FastModeListsStampsAndRecognisesItsOwnRows) {
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows[1][1].toStringList(),
               (QStringList{"2", "0：1：40", "", app.folder.Path("Temp/talk_按长度分割/2.wav")}));
-    EXPECT_THAT(texts, testing::UnorderedElementsAre(QVariantList{rows[0][0], "a"}, QVariantList{rows[1][0], "b"},
-                                                     QVariantList{rows[3][0], "d"}));
+    EXPECT_THAT(texts,
+                testing::UnorderedElementsAre(QVariantList{rows[0][0], "a"}, QVariantList{rows[1][0], "b"},
+                                              QVariantList{rows[3][0], "d"}));
     EXPECT_EQ(Status(), "识别失败");
     EXPECT_EQ(Letters(), "");
     EXPECT_EQ(app.Text("按钮7"), "停止识别");
@@ -477,6 +485,28 @@ TEST_F(FilePanelTest, TheResultIsHandedOnLockedAndCleared) {
     EXPECT_EQ(app.Text("按钮6"), "0");
     app.Click("按钮9");
     EXPECT_EQ(exports, (QList<QVariantList>{{"  字", "a.b"}, {"  ", "a.b英文翻译"}}));
+}
+
+TEST(FilePanelSoundTest, OnlyASuccessIsAnnounced) {
+    SoundServer sound;
+    CloudServices cloud;
+    App app;
+    app.folder.Write("services.ini", cloud.ServicesIni());
+    app.Start();
+    app.ClickToolbar("设置");
+    app.Click("选择框14");
+    app.ClickToolbar("录音转文字");
+    sound.Listen();
+    cloud.AlwaysHear(std::nullopt);
+    DropFiles(app.Find("编辑框6"), {kShortSpeech.Path()});
+    ASSERT_TRUE(WaitUntil([&] { return app.Title().endsWith("—识别失败"); }));
+    const qsizetype atFailure = sound.Heard().size();
+    ASSERT_TRUE(WaitUntil([&] { return sound.Heard().size() > atFailure + kStereoSecond; }));
+    EXPECT_EQ(Peak(sound.Heard()), 0);
+
+    cloud.AlwaysHear("字");
+    app.Click("按钮7");
+    EXPECT_TRUE(WaitUntil([&] { return Peak(sound.Heard()) > 0; }));
 }
 
 TEST(FilePanelPlayerTest, PlaysTheLoadedFile) {

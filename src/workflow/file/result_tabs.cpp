@@ -25,7 +25,7 @@ void SelectAllOnCtrlA(QWidget* box) {
 QWidget* TabAround(TextBox* box, const QString& hint) {
     auto* tab = new QWidget;
     box->setParent(tab);
-    box->move(5, 4);
+    box->move(3, 0);
     box->setPlaceholderText(hint);
     SelectAllOnCtrlA(box);
     return tab;
@@ -47,7 +47,10 @@ ResultTabs::ResultTabs(Translator& translator)
     tipLabel_->setParent(this);
     ShowTip("录音越清晰，识别越准确。");
 
-    OnLeftPress(tipLabel_, [this] { emit TipClicked(); });
+    OnLeftPress(tipLabel_, [this] {
+        ShowNotice({});
+        emit TipClicked();
+    });
     connect(this, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == kProofreading) {
             setCurrentIndex(kText);
@@ -87,11 +90,14 @@ QGroupBox* ResultTabs::BuildTranslationGroup(Translator& translator) {
 
 void ResultTabs::ShowTip(const QString& tip) {
     tip_ = tip;
-    ShowNotice({});
+    if (!noticeShown_) {
+        ShowNotice({});
+    }
 }
 
 void ResultTabs::ShowNotice(const QString& notice, bool alarming) {
-    if (notice.isEmpty()) {
+    noticeShown_ = !notice.isEmpty();
+    if (!noticeShown_) {
         ShowOnTipLine(tip_, kMutedColor);
     } else {
         ShowOnTipLine(notice, alarming ? kDangerColor : kAccentColor);
@@ -111,7 +117,8 @@ void ResultTabs::Arrange() {
     const int tipLeft = strip.width() + 2 * kGap;
     tipLabel_->setGeometry(tipLeft, 0, width() - tipLeft, strip.height());
     const int groupLeft = translation_->geometry().right() + 3;
-    translationGroup_->setGeometry(groupLeft, translation_->y(), width() - groupLeft - 1, translation_->height());
+    translationGroup_->setGeometry(groupLeft, translation_->y(), width() - groupLeft - 4,
+                                   translation_->height());
 }
 
 }  // namespace vormeli

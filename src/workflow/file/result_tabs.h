@@ -28,7 +28,7 @@ public:
     bool WantsTranslation() const { return wantsTranslation_; }
 
     void ShowTip(const QString& tip);
-    // Covers the tip; an empty notice uncovers it.
+    // Covers the tips, which change by themselves, until a click or an empty notice uncovers them.
     void ShowNotice(const QString& notice, bool alarming = false);
     void Arrange();
 
@@ -49,6 +49,7 @@ private:
     QGroupBox* translationGroup_;
     QLabel* tipLabel_;
     QString tip_;
+    bool noticeShown_ = false;
     std::atomic<bool> wantsTranslation_ = false;
 };
 

@@ -16,11 +16,6 @@ std::filesystem::path NativePath(const QString& path) {
     return QFile(path).filesystemFileName();
 }
 
-QString ScratchPattern(const QString& folder) {
-    CreateFolder(folder);
-    return folder + "/.working-XXXXXX";
-}
-
 }  // namespace
 
 PreparedAudio StampAudio(const QString& source, const QString& path, int channels) {
@@ -41,7 +36,7 @@ std::optional<PreparedAudio> PrepareAudio(const Converter& converter, const QStr
         return output ? std::optional(StampAudio(source, *output, channels)) : std::nullopt;
     }
     // Stamped while it is still out of the reach of other conversions.
-    const QTemporaryDir scratch(ScratchPattern(convertedFolder));
+    const ScratchFolder scratch(convertedFolder);
     const QString draft = scratch.filePath("audio.wav");
     if (!scratch.isValid() || !converter.ConvertWav8k(source, channels, draft, abort)) {
         return std::nullopt;
@@ -59,7 +54,7 @@ PreparedAudio UnconvertedAudio(const QString& source) {
 
 PinnedAudio::PinnedAudio(const PreparedAudio& audio, const Converter& converter, const QString& tempFolder,
                          std::stop_token abort)
-    : scratch_(ScratchPattern(tempFolder)) {
+    : scratch_(tempFolder) {
     if (audio.channels == 0) {
         path_ = scratch_.isValid() ? audio.path : QString();
         return;

@@ -2,12 +2,12 @@
 
 #include <QDateTime>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <optional>
 #include <stop_token>
 
 #include "audio/convert/converter.h"
+#include "core/scratch_folder.h"
 
 namespace vormeli {
 
@@ -45,7 +45,7 @@ public:
     QString ScratchFolder() const { return scratch_.path(); }
 
 private:
-    QTemporaryDir scratch_;
+    vormeli::ScratchFolder scratch_;
     QString path_;
 };
 

@@ -45,7 +45,8 @@ ProofPlayer::ProofPlayer(Playback& playback, Dialogs& dialogs, Pace pace, QWidge
     connect(forward, &QPushButton::clicked, this, &ProofPlayer::SkipForward);
     connect(panel_, &PlayerPanel::PositionTextChanged, positionLabel_, &QLabel::setText);
     connect(panel_, &PlayerPanel::LengthTextChanged, length, &QLabel::setText);
-    connect(panel_, &PlayerPanel::CanvasDoubleClicked, this, &ProofPlayer::PickProofAudioOnCanvas);
+    connect(panel_, &PlayerPanel::CanvasDoubleClicked, this, &ProofPlayer::ImportProofAudio);
+    connect(panel_, &PlayerPanel::StreamEnded, this, [this] { ShowPlaying(false); });
     connect(panel_, &PlayerPanel::PlaybackFailed, this, [this] { ShowPlaying(false); });
 }
 
@@ -63,26 +64,20 @@ void ProofPlayer::ToggleProofPlayback() {
         ImportProofAudio();
     } else if (playButton_->text() != kPlay) {
         ShowPlaying(false);
-        playback_.PauseCurrentStream();
+        panel_->Pause();
     } else {
-        ShowPlaying(true);
-        panel_->Play({.spectrum = false, .positionPeriod = kResumedPositionPeriod});
+        // Another page may have taken the stream since.
+        if (playback_.CurrentPath() != playerAudioPath_) {
+            panel_->Open(playerAudioPath_);
+        }
+        ShowPlaying(panel_->Play(kResumedPositionPeriod));
     }
 }
 
 void ProofPlayer::ImportProofAudio() {
     if (const QString path = ChooseAudio(); FileExists(path)) {
         LoadProofreadingPlayer(path);
-        ShowPlaying(true);
-        panel_->Play({.spectrum = false});
-    }
-}
-
-void ProofPlayer::PickProofAudioOnCanvas() {
-    if (const QString path = ChooseAudio(); !path.isEmpty()) {
-        playerAudioPath_ = path;
-        panel_->Open(path);
-        panel_->Play();
+        ShowPlaying(panel_->Play());
     }
 }
 

@@ -25,7 +25,6 @@ public:
     QString PositionText() const { return positionLabel_->text(); }
 
 private:
-    void PickProofAudioOnCanvas();
     void StopPlayback();
     QString ChooseAudio();
     void ShowPlaying(bool playing);
