@@ -17,9 +17,12 @@ extern "C" const char* __lsan_default_options() {
 }
 
 extern "C" const char* __lsan_default_suppressions() {
-    // SDL never releases some of its requests to PulseAudio. A device left open still shows, by SDL's own
-    // part.
-    return "leak:pa_xmalloc\n";
+    return
+        // SDL never releases some of its requests to PulseAudio. A device left open still shows, in SDL
+        // itself.
+        "leak:pa_xmalloc\n"
+        // Fontconfig links its patterns by offsets, which the search for pointers cannot follow.
+        "leak:libfontconfig.so\n";
 }
 
 // NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)

@@ -5,9 +5,11 @@
 #include <dlfcn.h>
 #include <sanitizer/tsan_interface.h>
 #include <sched.h>
+#include <sys/prctl.h>
 
 #include <QObject>
 
+#include <array>
 #include <cstdarg>
 
 // NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming): the names are not ours to choose.
@@ -16,8 +18,6 @@
 // so these do not cover the slots and event handlers that run below an event loop.
 extern "C" const char* __tsan_default_suppressions() {
     return
-        // A thread of Qt's own (D-Bus, image conversion) is involved. Ours are never QThreads.
-        "race:QThread::start\n"
         // A posted event is made on one thread and deleted on another.
         "race:QCoreApplicationPrivate::sendPostedEvents\n"
         "race:QMetaCallEvent::~QMetaCallEvent\n"
@@ -25,6 +25,12 @@ extern "C" const char* __tsan_default_suppressions() {
         "race:libglib-2.0.so\n"
         // Qt looks up the names of types in a registry that any thread may have filled.
         "race:QtPrivate::compareMemory\n"
+        // PulseAudio passes its packets from thread to thread through a lock-free pool.
+        "race:libpulsecommon\n"
+        // SDL compares the name of the default device, which its hot-plug thread stores without a lock.
+        "race_top:strcmp\n"
+        // The threads of the loopback server share tables that the first of them builds.
+        "race:libcpp-httplib.so\n"
         // iconv loads and unloads tables under the dynamic loader's own lock.
         "race:ld-linux\n";
 }
@@ -65,7 +71,29 @@ bool QMetaObject::invokeMethodImpl(QObject* receiver, QtPrivate::QSlotObjectBase
 
 namespace {
 
+// Qt's D-Bus thread runs none of our code, and shares all that it touches under locks of Qt's.
+class UnwatchedIfBusThread {
+public:
+    UnwatchedIfBusThread() {
+        std::array<char, 16> name{};
+        prctl(PR_GET_NAME, name.data());
+        isBusThread_ = qstrcmp(name.data(), "QDBusConnection") == 0;
+        if (isBusThread_) {
+            AnnotateIgnoreWritesBegin(__FILE__, __LINE__);
+        }
+    }
+    ~UnwatchedIfBusThread() {
+        if (isBusThread_) {
+            AnnotateIgnoreWritesEnd(__FILE__, __LINE__);
+        }
+    }
+
+private:
+    bool isBusThread_;
+};
+
 bool BeforeEvent(void** receiverAndEvent) {
+    thread_local const UnwatchedIfBusThread kThisThread;
     __tsan_acquire(receiverAndEvent[0]);
     return false;
 }
