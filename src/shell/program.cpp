@@ -9,6 +9,7 @@
 #include "core/scramble.h"
 #include "shell/cache_cleaner.h"
 #include "shell/guide_page.h"
+#include "shell/remote/remote_features.h"
 #include "shell/settings/settings_page.h"
 #include "synthesis/synthesis_page.h"
 #include "toolkit/icon_button.h"
@@ -41,6 +42,11 @@ Program::Program(Environment environment)
 Program::~Program() {
     workers_.AbandonAll();
     window_.reset();
+    // An update ends the program at a moment that the user did not choose: the new version restores the
+    // texts.
+    if (remote_->HasHandedOver()) {
+        return;
+    }
     for (const char* backup : {kLiveTextBackup, kProofreadingBackup}) {
         QFile::remove(folders_.Get().tempFolder + backup);
     }
@@ -59,7 +65,6 @@ Pages Program::BuildPages() {
             .engineChoice = engineChoice_,
             .recognizer = recognizer_,
             .translator = translator_,
-            .converter = converter_,
             .playback = playback_,
             .exporter = exporter_,
             .dialogs = environment_.dialogs,
@@ -143,7 +148,6 @@ Pages Program::BuildPages() {
             .playback = playback_,
             .exporter = exporter_,
             .dialogs = environment_.dialogs,
-            .desktop = environment_.desktop,
             .pace = environment_.pace,
         }),
     };
@@ -171,6 +175,24 @@ void Program::OnMainWindowCreated() {
     AutoCleanCache(folders_.Get(), runDirectory_);
     pages_.synthesis->LoadTtsArchive();
     window_->show();
+    StartRemoteFeatures();
+}
+
+void Program::StartRemoteFeatures() {
+    remote_ = std::make_unique<RemoteFeatures>(RemoteFeatures::Needs{
+        .programFile = environment_.programFile,
+        .ini = ini_,
+        .services = services_,
+        .preferences = preferences_,
+        .engineChoice = engineChoice_,
+        .pages = pages_,
+        .window = *window_,
+        .dialogs = environment_.dialogs,
+        .desktop = environment_.desktop,
+        .pace = environment_.pace,
+        .programIsBusy = [this] { return IsBusy(); },
+    });
+    remote_->Start();
 }
 
 // Each page has read its own keys when it was built.

@@ -19,6 +19,8 @@
 
 namespace vormeli {
 
+class RemoteFeatures;
+
 // One run of the program: builds the shared objects and the pages, and takes them down again.
 class Program : public QObject {
     Q_OBJECT
@@ -34,7 +36,7 @@ public:
 
     // Shows the main window.
     explicit Program(Environment environment);
-    // Joins every worker, then deletes the two backups: only a crash leaves them behind.
+    // Joins every worker, then deletes the two backups: only a crash or an update leaves them behind.
     ~Program() override;
 
     MainWindow& Window() { return *window_; }
@@ -48,6 +50,7 @@ signals:
 private:
     Pages BuildPages();
     void BuildWindow();
+    void StartRemoteFeatures();
     void OnMainWindowCreated();
     void LoadStartupSettings();
     void OnToolbarButton(ToolbarButton button);
@@ -72,6 +75,7 @@ private:
     bool mscLoggedIn_ = false;
     Pages pages_;
     std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<RemoteFeatures> remote_;
     QPointer<ContactWindow> contactWindow_;
     Workers workers_;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/desktop/desktop_shortcut.h"
 #include "platform/desktop/system_desktop.h"
+#include "platform/update/hand_over.h"
 #include "shell/program.h"
 #include "toolkit/screen_dialogs.h"
 #include "toolkit/theme.h"
@@ -21,6 +22,7 @@ int RunProgram() {
     if (RefuseArchiveRun(QApplication::applicationDirPath(), dialogs)) {
         return 0;
     }
+    WaitForPredecessor(QApplication::applicationDirPath());
     SystemDesktop desktop;
     const Program program({QApplication::applicationFilePath(), dialogs, desktop, Pace()});
     QObject::connect(&program, &Program::Finished, [] { QApplication::exit(0); });

@@ -1,32 +1,17 @@
 #include "support/sound_server.h"
 
-#include <sys/prctl.h>
-
 #include <QFileInfo>
 #include <QLocalSocket>
 
 #include <algorithm>
-#include <csignal>
 
 #include "core/files.h"
+#include "support/child_process.h"
 #include "support/testing.h"
 
 namespace vormeli::test {
 
 namespace {
-
-// The child also ends when the test crashes or is killed.
-void StartChild(QProcess& child, const QString& program, const QStringList& arguments) {
-    child.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    child.setStandardInputFile(QProcess::nullDevice());
-    child.start(program, arguments);
-    EXPECT_TRUE(child.waitForStarted()) << "cannot start " << qPrintable(program);
-}
-
-void EndChild(QProcess& child) {
-    child.kill();
-    child.waitForFinished();
-}
 
 bool Accepts(const QString& socketPath) {
     QLocalSocket socket;

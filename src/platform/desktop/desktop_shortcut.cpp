@@ -59,6 +59,11 @@ bool CreateDesktopShortcut(const QString& name, const QString& target, const Sho
            QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
 }
 
+bool DesktopShortcutStarts(const QString& name, const QString& target) {
+    const QByteArray entry = ReadWholeFile(PathOf(name)).value_or(QByteArray());
+    return entry.contains(Line("Exec", Quoted(target)).trimmed().toUtf8());
+}
+
 bool RemoveDesktopShortcut(const QString& name) {
     return QFile::remove(PathOf(name)) || !FileExists(PathOf(name));
 }

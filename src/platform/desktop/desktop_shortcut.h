@@ -20,6 +20,8 @@ struct ShortcutOptions {
 // Puts `name`.desktop on the desktop, in place of an earlier one. The target is a full path, and its folder
 // becomes the working folder.
 bool CreateDesktopShortcut(const QString& name, const QString& target, const ShortcutOptions& options = {});
+// True when the shortcut is there and has this target.
+bool DesktopShortcutStarts(const QString& name, const QString& target);
 // True when the shortcut is gone afterwards.
 bool RemoveDesktopShortcut(const QString& name);
 

@@ -5,6 +5,7 @@
 
 #include "platform/desktop/desktop_shortcut.h"
 #include "shell/cache_cleaner.h"
+#include "shell/program_shortcut.h"
 #include "toolkit/controls.h"
 #include "toolkit/layouts.h"
 #include "toolkit/picture_box.h"
@@ -219,7 +220,7 @@ void SettingsPage::OnOutputFoldersChanged(bool ticked) {
 
 void SettingsPage::OnDesktopShortcutChanged(bool ticked) {
     if (ticked) {
-        CreateDesktopShortcut(kShortcutName, needs_.programFile);
+        CreateProgramShortcut(needs_.programFile);
     } else {
         RemoveDesktopShortcut(kShortcutName);
     }

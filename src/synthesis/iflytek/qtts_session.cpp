@@ -1,10 +1,8 @@
 #include "synthesis/iflytek/qtts_session.h"
 
-#include <QDataStream>
-#include <QIODevice>
-
 #include <utility>
 
+#include "audio/wav/wav_header.h"
 #include "core/code_page.h"
 #include "core/files.h"
 #include "core/random.h"
@@ -16,18 +14,7 @@ constexpr std::chrono::milliseconds kPollInterval{20};
 constexpr std::chrono::milliseconds kSpeechPerCharacter{250};
 
 QByteArray PrependWavHeader(const QByteArray& samples) {
-    const auto size = quint32(samples.size());
-    QByteArray wav;
-    QDataStream out(&wav, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << size + 36;
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(kSpeechRate) << quint32(kSpeechRate * 2)
-        << quint16(2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << size;
-    return wav + samples;
+    return BuildWavHeader({.rate = kSpeechRate, .channels = 1}, samples.size()) + samples;
 }
 
 }  // namespace

@@ -132,6 +132,10 @@ QString DecodePage(const QByteArray& body) {
     return isGbk ? DecodeGbk(text) : DecodeCharset(body, charset.toLatin1());
 }
 
+QByteArray BodyOf(const HttpRequestOptions& request) {
+    return request.bodyBytes.isEmpty() ? EncodeGbk(request.bodyText) : request.bodyBytes;
+}
+
 }  // namespace
 
 QByteArray HttpRequest(HttpRequestOptions& request, HttpResponse& response, std::stop_token abort) {
@@ -174,7 +178,7 @@ QByteArray HttpRequestCom(HttpRequestOptions& request, HttpResponse& response, s
     }
     AddBrowserHeaders(request, true);
     transfer.headerLines = HeaderLines("Cookie: " + request.cookie.value_or("") + "\r\n" + request.headers);
-    transfer.body = request.bodyBytes.isEmpty() ? EncodeGbk(request.bodyText) : request.bodyBytes;
+    transfer.body = BodyOf(request);
 
     ReadAnswer(WholeAnswer(transfer, response, abort), request, response);
     return response.body;
@@ -191,7 +195,7 @@ QString HttpRequestWinHttp(HttpRequestOptions& request, HttpResponse& response, 
     }
     AddMissing(headers, "Cookie: ", request.cookie.value_or(""), Qt::CaseInsensitive);
     transfer.headerLines = HeaderLines(headers);
-    transfer.body = EncodeGbk(request.bodyText);
+    transfer.body = BodyOf(request);
 
     const HttpTransferResult result = PerformHttpTransfer(transfer, abort);
     const bool whole = result.failure == HttpFailure::None;

@@ -22,7 +22,7 @@ std::optional<QByteArray> FetchBody(HttpRequestOptions request, std::stop_token 
 // With proxy credentials, and a time-out of 15 seconds unless another is given.
 QByteArray HttpRequestCom(HttpRequestOptions& request, HttpResponse& response, std::stop_token abort = {});
 
-// With PUT and server credentials. Sends `bodyText` only, and reads the answer as GBK unless its page
+// With PUT and server credentials. Reads the answer as GBK unless its page
 // declares another character set. An answer that breaks off is returned as far as it came.
 QString HttpRequestWinHttp(HttpRequestOptions& request, HttpResponse& response, std::stop_token abort = {});
 

@@ -1,11 +1,10 @@
 #include "workflow/engine/recognizer.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include "audio/wav/wav_cut.h"
 #include "audio/wav/wav_header.h"
-#include "core/files.h"
+#include "core/scratch_folder.h"
 #include "web/recognition/cloud_recognition.h"
 
 namespace vormeli {
@@ -27,10 +26,9 @@ std::optional<QString> Recognizer::RecognizeFile(const QString& path, const Reco
         return std::nullopt;
     }
     QString audio = path;
-    std::optional<QTemporaryDir> scratch;
+    std::optional<ScratchFolder> scratch;
     if (raw || (!options.unconverted && !FitsEngine(ReadWavHeader(path), choice))) {
-        const QString temp = needs_.folders.Get().tempFolder;
-        if (!CreateFolder(temp) || !scratch.emplace(temp + "/识别-XXXXXX").isValid()) {
+        if (!scratch.emplace(needs_.folders.Get().tempFolder).isValid()) {
             return std::nullopt;
         }
         audio = scratch->filePath(raw ? "audio.pcm" : "audio.wav");

@@ -1,0 +1,117 @@
+#include "shell/remote/remote_features.h"
+
+#include <QFileInfo>
+#include <QPixmap>
+
+#include "core/random.h"
+#include "shell/guide_page.h"
+#include "shell/remote/tips.h"
+#include "shell/settings/settings_page.h"
+#include "toolkit/theme.h"
+#include "workflow/file/file_panel.h"
+
+namespace vormeli {
+
+namespace {
+
+constexpr std::chrono::seconds kTipPeriod(15);
+constexpr int kBuiltInBanners = 5;
+
+}  // namespace
+
+RemoteFeatures::RemoteFeatures(Needs needs)
+    : needs_(std::move(needs)),
+      server_(needs_.services.server, needs_.preferences),
+      updater_({.programFile = needs_.programFile,
+                .updateKey = needs_.services.server.updateKey,
+                .server = server_,
+                .window = needs_.window,
+                .dialogs = needs_.dialogs,
+                .pace = needs_.pace}) {
+    ConnectControls();
+    auto* tipsTimer = new Timer("小提示时钟", needs_.pace, &needs_.window);
+    connect(tipsTimer, &Timer::timeout, this, &RemoteFeatures::ShowRandomTip);
+    connect(tipsTimer, &Timer::timeout, this, &RemoteFeatures::ShowRandomBanner);
+    tipsTimer->SetPeriod(kTipPeriod);
+    connect(&needs_.window, &MainWindow::Closing, tipsTimer, &Timer::stop);
+    connect(&needs_.window, &MainWindow::Closing, &workers_, &Workers::AbandonAll);
+}
+
+void RemoteFeatures::Start() {
+    if (AnnouncementsWindow::OpensAtStart(needs_.ini)) {
+        OpenAnnouncements();
+    }
+    workers_.StartWorkerThread([this, listener = SwitchListener()](const Job& job) {
+        FetchRemoteSwitches(server_, QFileInfo(needs_.programFile).absolutePath(), listener, job);
+    });
+    DeleteOldVersion(needs_.ini, needs_.programFile);
+}
+
+void RemoteFeatures::ConnectControls() {
+    const Pages& pages = needs_.pages;
+    const auto openHelpLink = [this](int line) { OpenServerLink(helpLinks_.value(line - 1).trimmed()); };
+    connect(pages.guide, &GuidePage::HelpLinkRequested, this, openHelpLink);
+    connect(pages.file, &FilePanel::HelpLinkRequested, this, openHelpLink);
+    connect(pages.guide, &GuidePage::HelpPageRequested, this,
+            [this] { needs_.desktop.OpenLink(server_.Address("help.html")); });
+    connect(pages.guide, &GuidePage::BannerClicked, this, [this] { OpenServerLink(bannerLink_); });
+    connect(pages.guide, &GuidePage::BannerRightClicked, this, &RemoteFeatures::ShowRandomBanner);
+    connect(pages.file, &FilePanel::TipClicked, this, &RemoteFeatures::ShowRandomTip);
+    connect(&needs_.window, &MainWindow::StatusBarRightClicked, this,
+            [this] { needs_.window.ShowSlogan(server_.Address()); });
+
+    connect(&needs_.window, &MainWindow::StatusBarDoubleClicked, &updater_, &Updater::OnStatusBarDoubleClick);
+    connect(pages.settings, &SettingsPage::UpdateCheckRequested, &updater_, &Updater::CheckForUpdate);
+    connect(&updater_, &Updater::AnnouncementsRequested, this, &RemoteFeatures::OpenAnnouncements);
+    connect(pages.settings, &SettingsPage::AnnouncementsRequested, this, &RemoteFeatures::OpenAnnouncements);
+    connect(pages.settings, &SettingsPage::FeedbackRequested, this, [this] {
+        OpenToolWindow(feedbackWindow_, needs_.services.server.feedbackHost, needs_.dialogs, &needs_.window);
+    });
+}
+
+RemoteSwitchListener RemoteFeatures::SwitchListener() {
+    return {
+        .onEngines =
+            [this](const QString& faults, const QString& engineSwitch) {
+                needs_.engineChoice.SetRemoteEngineSwitch(engineSwitch);
+                needs_.engineChoice.SetEngineFaultList(faults, needs_.programIsBusy());
+            },
+        .onVersion = [this](std::optional<bool> outdated,
+                            const QString& latest) { updater_.SetVersionState(outdated, latest); },
+        .onBanner =
+            [this](const QImage& picture, const QString& link) {
+                bannerLink_ = link;
+                if (!picture.isNull()) {
+                    bannerPicture_ = QPixmap::fromImage(picture);
+                    needs_.pages.guide->ShowBanner(bannerPicture_);
+                }
+            },
+        .onHelpLinks = [this](const QStringList& links) { helpLinks_ = links; },
+    };
+}
+
+void RemoteFeatures::ShowRandomTip() {
+    const QStringList tips = Tips(needs_.services.product.contact);
+    needs_.pages.file->ShowTip(tips[RandomBetween(1, int(tips.size())) - 1]);
+}
+
+void RemoteFeatures::ShowRandomBanner() {
+    const int number = RandomBetween(1, kBuiltInBanners + 1);
+    if (number <= kBuiltInBanners) {
+        needs_.pages.guide->ShowBanner(Picture("banner-" + QString::number(number)));
+    } else if (!bannerLink_.isEmpty() && !bannerPicture_.isNull()) {
+        needs_.pages.guide->ShowBanner(bannerPicture_);
+    }
+}
+
+void RemoteFeatures::OpenServerLink(const QString& address) {
+    if (IsWebAddress(address)) {
+        needs_.desktop.OpenLink(address);
+    }
+}
+
+void RemoteFeatures::OpenAnnouncements() {
+    OpenToolWindow(announcementsWindow_, server_, needs_.ini, &needs_.window);
+}
+
+}  // namespace vormeli

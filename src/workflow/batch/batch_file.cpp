@@ -1,0 +1,140 @@
+#include "workflow/batch/batch_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <chrono>
+
+#include "core/files.h"
+#include "workflow/batch/result_names.h"
+#include "workspace/export/subtitles.h"
+
+namespace vormeli {
+
+namespace {
+
+constexpr qint64 kPieceBytes = 855'360;
+constexpr qint64 kSinoVoicePieceBytes = 255'360;
+constexpr int kPiecesPerParagraph = 3;
+// Leaves room for the rest of a piece folder's name.
+constexpr int kLongestFolderStem = 50;
+
+std::chrono::milliseconds WaitBeforeSending(Engine engine) {
+    if (engine == Engine::Iflytek) {
+        return {};
+    }
+    return std::chrono::milliseconds(engine == Engine::SinoVoice ? 200 : 100);
+}
+
+QString Paragraphs(const QStringList& texts) {
+    QString text;
+    for (qsizetype index = 0; index < texts.size(); ++index) {
+        text += (index + 1) % kPiecesPerParagraph == 0 ? "\r\n  " + texts[index] : texts[index];
+    }
+    return text;
+}
+
+bool HaveSameBytes(const QString& firstPath, const QString& secondPath, const std::stop_token& abort) {
+    constexpr qint64 kBlock = 1 << 20;
+    QFile first(firstPath);
+    QFile second(secondPath);
+    bool same =
+        first.size() == second.size() && first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly);
+    for (qint64 left = first.size(); same && left > 0; left -= kBlock) {
+        same = !abort.stop_requested() && first.read(kBlock) == second.read(kBlock);
+    }
+    return same;
+}
+
+// A file that has the name already may be in use on another page, or be a recording itself, so it stays.
+void KeepConvertedAudio(const QString& wav, const QString& stem, const std::stop_token& abort) {
+    QString target = stem + ".wav";
+    for (int number = 2; FileExists(target); ++number) {
+        if (HaveSameBytes(wav, target, abort) || abort.stop_requested()) {
+            return;
+        }
+        target = stem + '(' + QString::number(number) + ").wav";
+    }
+    QFile::rename(wav, target);
+}
+
+}  // namespace
+
+BatchOutcome BatchFileJob::Run() {
+    const QString& converted = file_.folders.convertedAudioFolder;
+    if (!CreateFolder(converted)) {
+        return BatchOutcome::Failed;
+    }
+    const QTemporaryDir scratch(converted + "/.batch-XXXXXX");
+    const QString wav = scratch.path() + "/audio.wav";
+    const RecognitionChoice choice = needs_.engineChoice.Current();
+    if (!scratch.isValid() ||
+        !needs_.converter.ConvertWav8k(file_.source, choice.Channels(), wav, needs_.abort)) {
+        return BatchOutcome::Failed;
+    }
+    needs_.onConverted();
+    const BatchOutcome outcome = SplitAndRecognizeBatchFile(wav, LengthFor(choice));
+    KeepConvertedAudio(wav, converted + '/' + file_.name, needs_.abort);
+    if (needs_.abort.stop_requested()) {
+        return BatchOutcome::Stopped;
+    }
+    // An attempt that won nothing leaves the results of an earlier one alone.
+    if (outcome != BatchOutcome::Done && texts_.join(QString()).isEmpty()) {
+        return outcome;
+    }
+    const bool written = WriteResults();
+    return outcome == BatchOutcome::Done && !written ? BatchOutcome::Failed : outcome;
+}
+
+PieceLength BatchFileJob::LengthFor(const RecognitionChoice& choice) const {
+    return {.seconds = double(file_.subtitleSeconds),
+            .bytes = choice.engine == Engine::SinoVoice ? kSinoVoicePieceBytes : kPieceBytes};
+}
+
+BatchOutcome BatchFileJob::SplitAndRecognizeBatchFile(const QString& wav, PieceLength length) {
+    WavSplitter splitter(wav, length);
+    const QString& temp = file_.folders.tempFolder;
+    if (splitter.PieceCount() < 1 || !CreateFolder(temp)) {
+        return BatchOutcome::Failed;
+    }
+    QTemporaryDir folder(PieceFolder('/' + file_.name.left(kLongestFolderStem) + ".wav", temp, length) +
+                         "-XXXXXX");
+    // The keyword hits play their pieces from here.
+    folder.setAutoRemove(false);
+    bool allAnswered = true;
+    for (int number = 1; number <= splitter.PieceCount(); ++number) {
+        if (needs_.abort.stop_requested() || !needs_.isWanted()) {
+            return BatchOutcome::Stopped;
+        }
+        const QString audio = PiecePath(folder.path(), number);
+        if (!folder.isValid() || !splitter.WritePiece(number, audio, needs_.abort)) {
+            return BatchOutcome::Failed;
+        }
+        allAnswered = RecognizePiece(audio, splitter.PercentAfter(number)) && allAnswered;
+    }
+    return allAnswered ? BatchOutcome::Done : BatchOutcome::Failed;
+}
+
+bool BatchFileJob::RecognizePiece(const QString& audio, int percent) {
+    const RecognitionChoice choice = needs_.engineChoice.Current();
+    const std::optional<QString> text = needs_.recognizer.RecognizeFile(
+        audio, choice, needs_.abort, {.wait = WaitBeforeSending(choice.engine)});
+    texts_ << text.value_or(QString());
+    needs_.onPiece({.text = texts_.last(), .audio = audio, .choice = choice, .percent = percent});
+    return text.has_value();
+}
+
+bool BatchFileJob::WriteResults() const {
+    if (!CreateFolder(file_.folders.resultTextFolder)) {
+        return false;
+    }
+    const QString stem = file_.folders.resultTextFolder + '/' + file_.name;
+    const bool text =
+        WriteTextFile(stem + (file_.writeDoc ? kDocResult : kTextResult), file_.indent + Paragraphs(texts_));
+    const bool subtitles =
+        file_.subtitleSeconds == 0 ||
+        WriteTextFile(stem + kSubtitleResult, ClockedSubtitles(texts_, file_.subtitleSeconds));
+    return text && subtitles;
+}
+
+}  // namespace vormeli

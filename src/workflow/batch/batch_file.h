@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <stop_token>
+
+#include "audio/convert/converter.h"
+#include "audio/wav/wav_splitter.h"
+#include "core/output_folders.h"
+#include "workflow/engine/engine_choice.h"
+#include "workflow/engine/recognizer.h"
+
+namespace vormeli {
+
+// One file of the queue, and what is wanted of it.
+struct BatchFile {
+    QString source;
+    // Of its results, without an extension.
+    QString name;
+    OutputFolders folders;
+    bool writeDoc = false;
+    // The length of a subtitle; 0 for none.
+    int subtitleSeconds = 0;
+    // What the text begins with.
+    QString indent;
+};
+
+struct BatchPiece {
+    // Empty after silence and after a failed request.
+    QString text;
+    QString audio;
+    RecognitionChoice choice;
+    // Of the file, this piece included.
+    int percent = 0;
+};
+
+enum class BatchOutcome { Done, Stopped, Failed };
+
+// Turns one file into its text and subtitles, on a worker.
+//
+// The other pages convert and split under the source's name too, at any time. So the audio is recognised from
+// a copy that nobody else knows, and every conversion has a piece folder that is never used again.
+class BatchFileJob {
+public:
+    struct Needs {
+        const Converter& converter;
+        const Recognizer& recognizer;
+        const EngineChoice& engineChoice;
+        // Asked before every piece.
+        std::function<bool()> isWanted;
+        std::function<void()> onConverted;
+        std::function<void(const BatchPiece&)> onPiece;
+        std::stop_token abort;
+    };
+
+    BatchFileJob(BatchFile file, Needs needs) : file_(std::move(file)), needs_(std::move(needs)) {}
+
+    // Done only when every piece was answered and the results are on disk.
+    BatchOutcome Run();
+
+private:
+    PieceLength LengthFor(const RecognitionChoice& choice) const;
+    BatchOutcome SplitAndRecognizeBatchFile(const QString& wav, PieceLength length);
+    bool RecognizePiece(const QString& audio, int percent);
+    bool WriteResults() const;
+
+    BatchFile file_;
+    Needs needs_;
+    QStringList texts_;
+};
+
+}  // namespace vormeli

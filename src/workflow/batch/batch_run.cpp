@@ -1,0 +1,145 @@
+#include "workflow/batch/batch_run.h"
+
+#include <chrono>
+#include <utility>
+
+#include "core/text.h"
+#include "workflow/batch/queue_row.h"
+
+namespace vormeli {
+
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr milliseconds kTick(3000);
+constexpr milliseconds kRestAfterFile(1000);
+constexpr int kDefaultSubtitleSeconds = 50;
+
+int SubtitleSeconds(const Preferences& preferences) {
+    const int seconds = IntegerValue(preferences.pieceSeconds);
+    return seconds > 0 ? seconds : kDefaultSubtitleSeconds;
+}
+
+const char* StatusAfter(BatchOutcome outcome) {
+    switch (outcome) {
+        case BatchOutcome::Done:
+            return QueueStatus::kDone;
+        case BatchOutcome::Stopped:
+            return QueueStatus::kQueued;
+        default:
+            return QueueStatus::kFailed;
+    }
+}
+
+}  // namespace
+
+BatchRun::BatchRun(Needs needs, QObject* parent)
+    : QObject(parent), needs_(needs), timer_(new Timer("批量时钟", needs.pace, this)) {
+    connect(timer_, &Timer::timeout, this, &BatchRun::TickBatchTimer);
+}
+
+void BatchRun::Start() {
+    indent_.clear();
+    needs_.queue.Save();
+    SetOn(true);
+}
+
+void BatchRun::Stop() {
+    SetOn(false);
+}
+
+void BatchRun::Abandon() {
+    SetOn(false);
+    workers_.AbandonAll();
+    needs_.queue.SetStatus(std::exchange(rowInHand_, RowId::None), QueueStatus::kQueued);
+}
+
+void BatchRun::SetOn(bool on) {
+    on_ = on;
+    timer_->SetPeriod(on ? kTick : milliseconds(0));
+    emit Toggled(on);
+}
+
+void BatchRun::TickBatchTimer() {
+    if (on_ && !workers_.IsBusy()) {
+        ConvertQueue();
+    }
+}
+
+// The queue is asked afresh for every file, so it may change in any way meanwhile.
+void BatchRun::ConvertQueue() {
+    BatchQueue& queue = needs_.queue;
+    for (RowId row = queue.FirstQueued(); row != RowId::None; row = queue.FirstQueued()) {
+        if (queue.CellText(queue.IndexOf(row), QueueColumn::kPath).isEmpty()) {
+            queue.SetStatus(row, QueueStatus::kNoPath);
+            continue;
+        }
+        workers_.StartWorkerThread(
+            [this, file = TakeRow(row)](const Job& job) { ConvertQueueThread(file, job); },
+            [this, row] { OnThreadEnded(row); });
+        return;
+    }
+    if (!queue.IsSearching()) {
+        queue.Save();
+        SetOn(false);
+        emit Completed();
+    }
+}
+
+BatchFile BatchRun::TakeRow(RowId row) {
+    BatchQueue& queue = needs_.queue;
+    const OutputFolders folders = needs_.folders.Get();
+    rowInHand_ = row;
+    return {.source = queue.CellText(queue.IndexOf(row), QueueColumn::kPath),
+            .name = queue.Take(row, folders.resultTextFolder),
+            .folders = folders,
+            .writeDoc = needs_.options.writeDoc,
+            .subtitleSeconds = needs_.options.writeSubtitles ? SubtitleSeconds(needs_.preferences.Get()) : 0,
+            .indent = indent_};
+}
+
+void BatchRun::ConvertQueueThread(const BatchFile& file, const Job& job) {
+    const QString& name = file.name;
+    bool converted = false;
+    const auto onConverted = [&] {
+        converted = true;
+        job.Post([this, name] { OnConverted(name); });
+    };
+    const auto onPiece = [&](const BatchPiece& piece) {
+        job.Post([this, name, piece] { emit PieceRecognized(name, piece); });
+    };
+    const BatchOutcome outcome = BatchFileJob(file, {.converter = needs_.converter,
+                                                     .recognizer = needs_.recognizer,
+                                                     .engineChoice = needs_.engineChoice,
+                                                     .isWanted = [this] { return IsOn(); },
+                                                     .onConverted = onConverted,
+                                                     .onPiece = onPiece,
+                                                     .abort = job.AbortToken()})
+                                     .Run();
+    // Before the rest, so that a crash during it does not send the file again.
+    job.Post([this, outcome] { OnFileEnded(outcome); });
+    if (converted) {
+        needs_.pace.Wait(kRestAfterFile, job.AbortToken());
+    }
+}
+
+void BatchRun::OnConverted(const QString& name) {
+    indent_ = "  ";
+    needs_.queue.SetStatus(rowInHand_, QueueStatus::kRecognizing);
+    emit RecognitionStarted(name);
+}
+
+void BatchRun::OnFileEnded(BatchOutcome outcome) {
+    needs_.queue.SetStatus(std::exchange(rowInHand_, RowId::None), StatusAfter(outcome));
+    emit FileEnded();
+}
+
+// After the list's last row the run goes on, or ends, at the next tick.
+void BatchRun::OnThreadEnded(RowId row) {
+    if (needs_.queue.IndexOf(row) != needs_.queue.RowCount() - 1) {
+        TickBatchTimer();
+    }
+}
+
+}  // namespace vormeli

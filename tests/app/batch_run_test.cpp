@@ -1,0 +1,248 @@
+#include <QSignalSpy>
+
+#include "audio/wav/wav_splitter.h"
+#include "batch_app.h"
+#include "support/full_disk.h"
+#include "support/recorded_speech.h"
+
+namespace vormeli::test {
+namespace {
+
+using QueueStatus::kDone;
+using QueueStatus::kFailed;
+using QueueStatus::kQueued;
+using QueueStatus::kRecognizing;
+using testing::ElementsAre;
+
+class BatchRunning : public BatchApp {};
+
+int PeakOf(const QByteArray& wav) {
+    return Peak(SamplesOfPcm(wav.mid(44)));
+}
+
+TEST_F(BatchRunning, AMixedQueueEndsWithTrueStatusesAndEveryOutput) {
+    QStringList files;
+    QStringList encoding{"-i", Recording("tone.wav")};
+    for (const char* name : {"a.mp3", "b.m4a", "c.mp4", "d.wma", "e.avi", "f.flv"}) {
+        files << app.folder.Path(name);
+        encoding << "-ar"
+                 << "44100" << files.last();
+    }
+    RunFfmpeg(encoding);
+    files << Recording("other/a.wav") << app.folder.Write("corrupt.mp3", "no sound")
+          << app.folder.Path("gone.mp3") << app.folder.Path("other") << Recording("long.wav", 160);
+    cloud.OnRecognition([](const RecognitionRequest& request) {
+        return request.index == 8 ? CloudServices::Answer() : "第" + QString::number(request.index);
+    });
+    app.ini.Write(
+        {{"批量记忆1", "开启"}, {"批量记忆2", "开启"}, {"批量记忆3", "开启"}, {"批量记忆4", "开启"}});
+    Open();
+    DropFiles(Queue(), files);
+    app.dialogs.ExpectMessage("批量转换完毕！请查阅文件", MessageResult::Ok,
+                              [&] { EXPECT_EQ(app.desktop.shutDowns, 0); });
+    RunToTheEnd();
+
+    EXPECT_EQ(Statuses(), QStringList(7, kDone) + QStringList(4, kFailed));
+    EXPECT_EQ(Saved(QueueColumn::kStatus), Statuses());
+    EXPECT_EQ(app.desktop.shutDowns, 1);
+    EXPECT_EQ(app.Text("按钮23"), "开始转换");
+    const std::pair<const char*, const char*> results[]{
+        {"a.txt", "第0"},
+        {"b.txt", "  第1"},
+        {"c.txt", "  第2"},
+        {"d.txt", "  第3"},
+        {"e.txt", "  第4"},
+        {"f.txt", "  第5"},
+        {"a(2).txt", "  第6"},
+        {"corrupt.txt", "(none)"},
+        {"gone.txt", "(none)"},
+        {"long.txt", "  第7\r\n  第9第10"},
+        {"a.srt", "1\r\n0:0:0,100 --> 0:0:50,100\r\n第0\r\n\r\n"}};
+    for (const auto& [name, text] : results) {
+        EXPECT_EQ(Result(name), text) << name;
+    }
+    EXPECT_EQ(FormatOfFile(Output("a(2).wav")), kStereo8k);
+    const QByteArray read = RunFfmpeg({"-sub_charenc", "GBK", "-i", Output("long.srt"), "-f", "srt", "-"});
+    EXPECT_TRUE(read.contains("00:01:40,100 --> 00:02:30,100\n第9")) << read.toStdString();
+}
+
+TEST_F(BatchRunning, EachRowOwnsItsResultsAndReplacesNoOthers) {
+    HearLetters();
+    app.folder.Write("转换后的文件/会议.txt", "last week");
+    const QString second = Recording("2/会议.wav");
+    Open();
+    DropFiles(Queue(), {Recording("1/会议.wav"), second});
+    RunToTheEnd();
+    app.Close();
+    Open();
+    Choose(0, "队列中");
+    RunToTheEnd();
+    EXPECT_EQ(Result("会议.txt"), "last week");
+    EXPECT_EQ(Result("会议(2).txt"), "C");
+    EXPECT_EQ(Result("会议(3).txt"), "  B");
+    EXPECT_EQ(QDir(Output({})).entryList({"*.wav"}).size(), 2);
+
+    // An attempt that wins nothing leaves the earlier text.
+    cloud.AlwaysHear(std::nullopt);
+    Choose(0, "队列中");
+    RunToTheEnd();
+    EXPECT_THAT(Statuses(), ElementsAre(kFailed, kDone));
+    EXPECT_EQ(Result("会议(2).txt"), "C");
+
+    Choose(1, "打开文本");
+    EXPECT_THAT(app.desktop.opened, ElementsAre(Output("会议(3).txt")));
+    QSignalSpy proofread(Page(), &BatchPage::TextProofreadingRequested);
+    DoubleClickCell(Queue(), 1);
+    EXPECT_EQ(proofread.value(0), QVariantList({"   B", second}));
+    EXPECT_EQ(app.CurrentPage(), 9);
+}
+
+TEST_F(BatchRunning, AStopQueuesTheRowAgainKeepsItsTextAndRunsNoEndAction) {
+    HearLetters(1);
+    app.ini.Write({{"批量记忆0", "开启"}, {"批量记忆3", "开启"}, {"批量记忆4", "开启"}});
+    Open();
+    DropFiles(Queue(), {Recording("a.wav", 60), Recording("b.wav")});
+    app.Click("按钮23");
+    WaitForRequests(2);
+    app.Click("按钮23");
+    gate.Open();
+    WaitUntilIdle();
+
+    EXPECT_THAT(Saved(QueueColumn::kStatus), ElementsAre(kQueued, kQueued));
+    EXPECT_EQ(Result("a.doc"), "AB");
+    EXPECT_EQ(cloud.Recognitions().size(), 2);
+    EXPECT_EQ(app.desktop.shutDowns, 0);
+}
+
+TEST_F(BatchRunning, TheQueueMayChangeUnderTheRun) {
+    HearLetters(0);
+    Open();
+    const QString z = Recording("z.wav", 30);
+    DropFiles(Queue(), {z, Recording("x.wav"), Recording("y.wav"), z});
+    app.Click("按钮23");
+    WaitForRequests(1);
+    Choose(1, "删除文件");
+    Choose(0, "去除重复");
+    app.ClickToolbar("批量转换");
+    DropFiles(Queue(), {Recording("late.wav")});
+    // A quick stop and start lets the file carry on.
+    app.Click("按钮23");
+    app.Click("按钮23");
+    ASSERT_TRUE(WaitUntil([&] { return Statuses() == QStringList{kQueued, kRecognizing, kQueued}; }));
+    gate.Open();
+    WaitUntilIdle();
+
+    EXPECT_EQ(Statuses(), QStringList(3, kDone));
+    EXPECT_EQ(Result("z.txt"), "AB");
+    EXPECT_EQ(Result("y.txt").trimmed(), "C");
+    EXPECT_EQ(Result("late.txt"), "  D");
+}
+
+TEST_F(BatchRunning, AfterAKillNoFinishedFileIsSentTwice) {
+    HearLetters(1);
+    Open();
+    DropFiles(Queue(),
+              {Recording("a.wav", 1, 1000), Recording("b.wav", 1, 2000), Recording("c.wav", 1, 3000)});
+    app.Click("按钮23");
+    WaitForRequests(2);
+    ASSERT_TRUE(WaitUntil([&] { return Statuses()[1] == kRecognizing; }));
+    const QByteArray asKilled = BytesOf(app.folder.Path("pl.ini"));
+    app.Close();
+    EXPECT_THAT(Saved(QueueColumn::kStatus), ElementsAre(kDone, kQueued, kQueued));
+    EXPECT_THAT(QDir(Output({})).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), ElementsAre());
+
+    app.folder.Write("pl.ini", asKilled);
+    Open();
+    RunToTheEnd();
+    EXPECT_EQ(Statuses(), QStringList(3, kDone));
+    QList<int> sent;
+    for (const RecognitionRequest& request : cloud.Recognitions()) {
+        sent << PeakOf(request.audio);
+    }
+    EXPECT_THAT(sent, ElementsAre(1000, 2000, 2000, 3000));
+}
+
+TEST_F(BatchRunning, ClosingTheProgramOverTheLastMessageDoesNotShutDown) {
+    app.ini.Write({{"批量记忆3", "开启"}, {"批量记忆4", "开启"}});
+    Open();
+    app.dialogs.ExpectMessage("批量转换完毕", MessageResult::Ok, [&] { app.Window()->close(); });
+    RunToTheEnd();
+    EXPECT_EQ(app.desktop.shutDowns, 0);
+}
+
+TEST_F(BatchRunning, AResultThatCannotBeWrittenIsAFailure) {
+    HearLetters(0);
+    Open();
+    DropFiles(Queue(), {Recording("a.wav")});
+    app.Click("按钮23");
+    WaitForRequests(1);
+    {
+        const FullDisk full(0);
+        gate.Open();
+        WaitUntilIdle();
+    }
+    // The list could not be saved either, and the file must not win over it.
+    app.ClickToolbar("批量转换");
+    EXPECT_THAT(Statuses(), ElementsAre(kFailed));
+    EXPECT_EQ(Result("a.txt"), "(none)");
+}
+
+TEST_F(BatchRunning, OtherPagesFilesOfTheSameNameAreNeitherHeardNorHarmed) {
+    HearLetters(0);
+    app.ini.Write("监控关键词", "A|B");
+    const QString theirs = Recording("转换后的文件/a.wav", 30, 1000);
+    const QString theirText = app.folder.Write("Temp/a_按长度分割/1.txt", "to be resumed");
+    Open();
+    DropFiles(Queue(), {Recording("a.wav", 30, 2000)});
+    app.Click("按钮23");
+    WaitForRequests(1);
+    EXPECT_EQ(PeakOf(BytesOf(theirs)), 1000);
+    EXPECT_TRUE(FileExists(theirText));
+    Recording("转换后的文件/a.wav", 30, 3000);
+    ASSERT_EQ(SplitWavFile(theirs, app.folder.Path("Temp"), {.bytes = 855'360}), 2);
+    gate.Open();
+    WaitUntilIdle();
+
+    EXPECT_EQ(PeakOf(cloud.Recognitions().value(1).audio), 2000);
+    EXPECT_EQ(PeakOf(BytesOf(theirs)), 3000);
+    ASSERT_EQ(Hits()->RowCount(), 2);
+    for (const QString& piece : Hits()->ColumnTexts(5)) {
+        EXPECT_EQ(PeakOf(BytesOf(piece)), 2000);
+    }
+}
+
+TEST_F(BatchRunning, EveryEngineGetsItsOwnFormatAndPieces) {
+    struct Case {
+        const char* stored;
+        CloudEngine engine;
+        qsizetype firstPiece;
+    };
+    for (const Case& wanted :
+         {Case{"IBM", CloudEngine::Ibm, 855'404}, Case{"google", CloudEngine::Google, 480'044},
+          Case{"百度", CloudEngine::Baidu, 480'044}, Case{"捷通华声", CloudEngine::SinoVoice, 255'360}}) {
+        SCOPED_TRACE(wanted.stored);
+        const qsizetype first = cloud.Recognitions().size();
+        app.ini.Write("默认引擎", wanted.stored);
+        Open();
+        DropFiles(Queue(), {Recording("a.wav", 30)});
+        RunToTheEnd();
+        EXPECT_EQ(Statuses().last(), kDone);
+        EXPECT_EQ(app.Title(), "Vormeli");
+        EXPECT_EQ(cloud.Recognitions().value(first).engine, wanted.engine);
+        EXPECT_EQ(cloud.Recognitions().value(first).audio.size(), wanted.firstPiece);
+        app.Close();
+    }
+}
+
+TEST_F(BatchRunning, TheLocalRecogniserHearsRealSpeech) {
+    app.ini.Write("默认引擎", "讯飞");
+    Open();
+    app.Click("选择框21");
+    DropFiles(Queue(), {app.folder.Write("speech.wav", BytesOf(kShortSpeech.Path()))});
+    RunToTheEnd();
+    EXPECT_THAT(Statuses(), ElementsAre(kDone));
+    EXPECT_TRUE(Result("speech.txt").contains(kShortSpeech.sureWords, Qt::CaseInsensitive));
+}
+
+}  // namespace
+}  // namespace vormeli::test

@@ -1,0 +1,199 @@
+#include <QDir>
+#include <QTest>
+
+#include "core/output_folders.h"
+#include "harness/app.h"
+#include "support/full_disk.h"
+
+namespace vormeli::test {
+
+namespace {
+
+class Settings : public testing::Test {
+protected:
+    void Open() {
+        app.Start();
+        app.ClickToolbar("设置");
+    }
+
+    QWidget* TickToOpen(const QString& box, const QString& title) {
+        if (app.IsTicked(box)) {
+            app.Click(box);
+        }
+        app.Click(box);
+        QWidget* window = OpenWindow(title);
+        if (!window) {
+            throw std::runtime_error("no window " + title.toStdString());
+        }
+        return window;
+    }
+
+    void ClearCache(const QString& outcome) {
+        app.dialogs.ExpectMessage("您确认清理软件缓存吗？");
+        app.dialogs.ExpectMessage(outcome);
+        app.Click("按钮10");
+    }
+
+    bool Exists(const QString& relative) const { return FileExists(app.folder.Path(relative)); }
+
+    App app;
+};
+
+TEST_F(Settings, EachBoxWritesItsKeyAndIsRestored) {
+    const struct {
+        const char *box, *key, *changed, *changedBack;
+        bool startsTicked;
+    } boxes[]{
+        {"选择框3", "转码立即识别", "关闭", "开启", true},
+        {"选择框9", "超级识别", "开启", "关闭", false},
+        {"选择框13", "顶边", "假", "真", false},
+        {"选择框14", "提示音", "开启", "关闭", false},
+        {"选择框18", "新手教程", "关闭", "开启", false},
+        {"选择框22", "自动转换", "关闭", "开启", false},
+        {"选择框23", "更新提示", "关闭", "开启", false},
+        {"选择框28", "网络类型", "国外", "国内", true},
+        {"选择框29", "缓存清理", "开启", "关闭", false},
+        {"选择框12", "是否创建快捷方式", "开启", "关闭", false},
+    };
+    const QString shortcut = QDir::homePath() + "/Desktop/Vormeli.desktop";
+    Open();
+    for (const auto& setting : boxes) {
+        EXPECT_EQ(app.IsTicked(setting.box), setting.startsTicked) << setting.box;
+        app.Click(setting.box);
+        EXPECT_EQ(app.ini.Read(setting.key), setting.changed) << setting.box;
+    }
+    EXPECT_TRUE(BytesOf(shortcut).contains("Icon=" + app.folder.Path("Vormeli.svg").toUtf8()));
+    EXPECT_TRUE(QFile::remove(shortcut));
+
+    app.Close();
+    Open();
+    EXPECT_EQ(app.Find("高级选择夹1")->y(), 0);
+    EXPECT_GT(app.Find("工具条1")->y(), 600);
+    EXPECT_TRUE(app.Find("按钮28")->isHidden());
+    EXPECT_TRUE(FileExists(shortcut));
+    EXPECT_EQ(app.ini.Read("是否创建快捷方式"), "关闭");
+    for (const auto& setting : boxes) {
+        EXPECT_NE(app.IsTicked(setting.box), setting.startsTicked) << setting.box;
+        app.Click(setting.box);
+        EXPECT_EQ(app.ini.Read(setting.key), setting.changedBack) << setting.box;
+    }
+    EXPECT_EQ(app.Find("高级选择夹1")->y(), 72);
+    EXPECT_FALSE(app.Find("按钮28")->isHidden());
+    EXPECT_FALSE(FileExists(shortcut));
+}
+
+TEST_F(Settings, TheProxyIsConfirmedOnlyOnceItIsStored) {
+    const QString title = "IP 代理(仅支持HTTP）";
+    app.ini.Write("代理设置", "127.0.0.1:8080");
+    Open();
+    EXPECT_TRUE(app.IsTicked("选择框24"));
+    QWidget* window = TickToOpen("选择框24", title);
+    Type(Find(window, "编辑框1"), "127.0.0.2");
+    Type(Find(window, "编辑框2"), "3128");
+    {
+        const FullDisk full(4);
+        app.dialogs.ExpectMessage("保存失败");
+        Click(Find(window, "按钮1"));
+    }
+    EXPECT_EQ(app.ini.Read("更新提示"), "假");
+    app.dialogs.ExpectMessage("保存完毕！");
+    Click(Find(window, "按钮1"));
+    EXPECT_EQ(app.ini.Read("代理设置"), "127.0.0.2:3128");
+    EXPECT_FALSE(OpenWindow(title));
+
+    app.dialogs.ExpectMessage("保存完毕！");
+    Click(Find(TickToOpen("选择框24", title), "按钮1"));
+    EXPECT_EQ(app.ini.Read("代理设置"), "");
+}
+
+TEST_F(Settings, ChosenFoldersCountFromTheNextStartAndAResetAtOnce) {
+    const QString title = "修改软件输出文件夹";
+    Open();
+    QWidget* window = TickToOpen("选择框4", title);
+    app.dialogs.ExpectFiles({app.folder.Path("别处/历史")});
+    Click(Find(window, "按钮8"));
+    app.dialogs.ExpectMessage("更改完毕！");
+    Click(Find(window, "按钮6"));
+    EXPECT_FALSE(Exists("别处/历史"));
+
+    app.Close();
+    Open();
+    app.ClickToolbar("历史");
+    app.dialogs.ExpectMessage("您确认重置保存位置吗？");
+    Click(Find(TickToOpen("选择框4", title), "按钮7"));
+    app.ClickToolbar("历史");
+
+    EXPECT_EQ(app.desktop.opened, QStringList({app.folder.Path("别处/历史"), app.folder.Path("历史记录")}));
+    EXPECT_EQ(app.ini.Read("输出路径6"), app.folder.Path("别处/历史"));
+}
+
+TEST_F(Settings, TheCleanUpAtStartKeepsToItsLimitsAndSparesTexts) {
+    const QByteArray large((1 << 20) * 19 / 10, 'x');
+    const QStringList spared{QString("Temp") + kLiveTextBackup, QString("Temp") + kProofreadingBackup,
+                             "转换后的文件/a.txt", "转换后的文件/a.srt", "转换后的文件/b.doc"};
+    for (const QString& file : spared) {
+        app.folder.Write(file, "text");
+    }
+    app.folder.Write("Temp/a_按长度分割/1.wav", large);
+    app.folder.Write("转换后的文件/a.wav", large);
+    app.ini.Write({{"缓存清理", "开启"}, {"转换缓存", "1"}});
+
+    Open();
+    EXPECT_FALSE(Exists("Temp/a_按长度分割"));
+    EXPECT_TRUE(Exists("转换后的文件/a.wav"));
+    EXPECT_TRUE(Exists(spared[0]) && Exists(spared[1]));
+
+    QWidget* window = TickToOpen("选择框29", "缓存自动清理");
+    Type(Find(window, "编辑框2"), "0");
+    app.dialogs.ExpectMessage("设置成功！");
+    QTest::keyClick(Find(window, "编辑框2"), Qt::Key_Return);
+    app.Close();
+    EXPECT_FALSE(Exists(spared[0]) || Exists(spared[1]));
+    Open();
+    EXPECT_FALSE(Exists("转换后的文件/a.wav"));
+    EXPECT_TRUE(Exists(spared[2]) && Exists(spared[3]) && Exists(spared[4]));
+}
+
+TEST_F(Settings, ClearingTheCacheFollowsNoLinkAndKeepsTheResults) {
+    for (const char* file : {"历史记录/会议录音/旧/完整录音.wav", "转换后的文件/a.wav", "转换后的文件/a.txt",
+                             "自己的/珍贵.wav"}) {
+        app.folder.Write(file, "x");
+    }
+    Open();
+    QFile::link(app.folder.Path("自己的"), app.folder.Path("Temp/链接"));
+    app.dialogs.ExpectMessage("您确认清理软件缓存吗？", MessageResult::Cancel);
+    app.Click("按钮10");
+    EXPECT_TRUE(Exists("转换后的文件/a.wav"));
+
+    ClearCache("清理完毕！");
+
+    EXPECT_FALSE(Exists("历史记录/会议录音/旧") || Exists("转换后的文件/a.wav") || Exists("Temp/链接"));
+    EXPECT_TRUE(Exists("历史记录/会议录音") && Exists("转换后的文件/a.txt") && Exists("自己的/珍贵.wav"));
+}
+
+TEST_F(Settings, ClearingTheCacheRefusesTheUsersOwnFolders) {
+    const QString letter = QDir::homePath() + "/Documents/信.wav";
+    ASSERT_TRUE(WriteWholeFile(letter, "x"));
+    QFile::link(QDir::homePath(), app.folder.Path("家"));
+    app.ini.Write({{"输出路径1", app.folder.Path("Temp/..")},
+                   {"输出路径4", app.folder.Path("家")},
+                   {"输出路径7", QDir::homePath() + "/Documents/"}});
+    Open();
+
+    ClearCache("以下文件夹未能清理");
+
+    EXPECT_TRUE(FileExists(letter));
+    EXPECT_TRUE(Exists("user.ini"));
+}
+
+TEST_F(Settings, OnlyALinkWithAnAddressCanBeOpened) {
+    app.folder.Write("services.ini", "[links]\n图片框9=https://example.invalid/a?b=c;d\n");
+    Open();
+    app.Click("图片框9");
+    app.Find<QAbstractButton>("按钮53")->click();
+    EXPECT_EQ(app.desktop.links, QStringList{"https://example.invalid/a?b=c;d"});
+}
+
+}  // namespace
+
+}  // namespace vormeli::test
