@@ -32,6 +32,19 @@ TEST(MainWindow, TheToolbarAndTheGuideLeadToTheirPages) {
     EXPECT_EQ(app.CurrentPage(), 2);
 }
 
+TEST(MainWindow, ThePanelsFollowItsSizeOnHiddenPagesToo) {
+    App app;
+    app.Start();
+    for (const QSize size : {QSize(960, 600), QSize(1500, 1000)}) {
+        app.Window()->resize(size);
+        ASSERT_TRUE(WaitUntil([&] { return app.Find("高级选择夹1")->size() == size - QSize(15, 30); }));
+        EXPECT_EQ(app.Find("分组框27")->y(), size.height() - 290);
+        EXPECT_EQ(app.Find("超级列表框3")->height(), size.height() - 353);
+        EXPECT_EQ(app.Find("超级列表框5")->height(), size.height() - 457);
+        EXPECT_EQ(app.Find("超级列表框6")->height(), size.height() - 275);
+    }
+}
+
 TEST(StartUp, SurvivesGarbledFilesAndCreatesEveryFolder) {
     App app;
     QByteArray noise;
