@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <QTest>
+#include <QCoreApplication>
 #include <QTextEdit>
 
 #include <functional>
 #include <vector>
 
-#include "measure.h"
+#include "text_box_timing.h"
 #include "workspace/richtext/rich_text_edit.h"
 
 namespace vormeli::bench {
@@ -21,25 +21,6 @@ std::vector<TextRun> Transcript() {
         runs.push_back(ColoredRun("\r\n[今天的会议主要讨论下一季度的工作安排和预算] ", Qt::black));
     }
     return runs;
-}
-
-// Until the result is on the screen.
-double Milliseconds(QTextEdit& editor, const std::function<void()>& work) {
-    const Measurement measured = Measure([&] {
-        work();
-        editor.viewport()->repaint();
-    });
-    return measured.seconds * 1000;
-}
-
-double MillisecondsPerKey(QTextEdit& editor) {
-    constexpr int kKeys = 50;
-    editor.moveCursor(QTextCursor::End);
-    double total = 0;
-    for (int key = 0; key < kKeys; ++key) {
-        total += Milliseconds(editor, [&] { QTest::keyClick(&editor, Qt::Key_A); });
-    }
-    return total / kKeys;
 }
 
 void RichTextWithALongTranscript(benchmark::State& state) {

@@ -46,15 +46,14 @@ void ConnectRecognition(const Pages& pages, MainWindow& window) {
     QObject::connect(pages.file, &FilePanel::ProgressCleared, pages.segments, &SegmentPanel::ClearProgress);
 }
 
-template <typename Sender>
-void MirrorLanguages(Sender* sender, TranslationPage* translation) {
-    QObject::connect(sender, &Sender::SourceLanguageChosen, translation, &TranslationPage::SetSourceLanguage);
-    QObject::connect(sender, &Sender::TargetLanguageChosen, translation, &TranslationPage::SetTargetLanguage);
-}
-
 void ConnectTranslation(const Pages& pages, MainWindow& window) {
-    MirrorLanguages(pages.file, pages.translation);
-    MirrorLanguages(pages.meeting, pages.translation);
+    const auto mirror = [&](auto* sender, auto chosen, auto show) {
+        QObject::connect(sender, chosen, pages.translation, show);
+    };
+    mirror(pages.file, &FilePanel::SourceLanguageChosen, &TranslationPage::SetSourceLanguage);
+    mirror(pages.file, &FilePanel::TargetLanguageChosen, &TranslationPage::SetTargetLanguage);
+    mirror(pages.meeting, &MeetingPage::SourceLanguageChosen, &TranslationPage::TypeSourceLanguage);
+    mirror(pages.meeting, &MeetingPage::TargetLanguageChosen, &TranslationPage::TypeTargetLanguage);
     ShowPageOn(pages.file, &FilePanel::WholeTranslationRequested, window, PageId::Translation);
     QObject::connect(pages.file, &FilePanel::WholeTranslationRequested, pages.translation,
                      &TranslationPage::TranslateWholeText);

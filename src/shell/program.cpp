@@ -65,7 +65,6 @@ Pages Program::BuildPages() {
             .engineChoice = engineChoice_,
             .recognizer = recognizer_,
             .translator = translator_,
-            .converter = converter_,
             .playback = playback_,
             .exporter = exporter_,
             .dialogs = environment_.dialogs,
@@ -149,7 +148,6 @@ Pages Program::BuildPages() {
             .playback = playback_,
             .exporter = exporter_,
             .dialogs = environment_.dialogs,
-            .desktop = environment_.desktop,
             .pace = environment_.pace,
         }),
     };

@@ -187,6 +187,11 @@ void LoopbackServer::Release() {
     state_->gate.Open();
 }
 
+void LoopbackServer::ForgetRequests() {
+    const std::scoped_lock lock(state_->mutex);
+    state_->requests.clear();
+}
+
 QList<ServedRequest> LoopbackServer::Requests(const QString& path) const {
     const std::scoped_lock lock(state_->mutex);
     QList<ServedRequest> requests = state_->requests;

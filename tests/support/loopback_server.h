@@ -65,6 +65,8 @@ public:
 
     // In order of arrival; with a path, only those for it.
     QList<ServedRequest> Requests(const QString& path = {}) const;
+    // For measuring memory, which their bodies would fill.
+    void ForgetRequests();
 
 private:
     struct State;

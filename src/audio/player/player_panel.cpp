@@ -110,15 +110,13 @@ void PlayerPanel::FitBarsToStream() {
     ShowPlayPosition();
 }
 
-bool PlayerPanel::Play(const Displays& displays) {
+bool PlayerPanel::Play(std::chrono::milliseconds positionPeriod) {
     if (!playback_.PlayCurrentStream()) {
         spectrumTimer_->stop();
         return false;
     }
-    if (displays.spectrum) {
-        spectrumTimer_->SetPeriod(kSpectrumPeriod);
-    }
-    positionTimer_->SetPeriod(displays.positionPeriod.value_or(positionPeriod_));
+    spectrumTimer_->SetPeriod(kSpectrumPeriod);
+    positionTimer_->SetPeriod(positionPeriod);
     ShowPlayPosition();
     return true;
 }

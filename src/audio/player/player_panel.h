@@ -3,7 +3,6 @@
 #include <QWidget>
 
 #include <chrono>
-#include <optional>
 
 #include "audio/player/playback.h"
 #include "audio/player/player_names.h"
@@ -23,13 +22,6 @@ class PlayerPanel : public QWidget {
     Q_OBJECT
 
 public:
-    struct Displays {
-        // False leaves the spectrum timer as it is; only that timer notices the end of the stream.
-        bool spectrum = true;
-        // In place of the panel's own period.
-        std::optional<std::chrono::milliseconds> positionPeriod;
-    };
-
     PlayerPanel(Playback& playback, Pace pace, const PlayerNames& names, QWidget* parent = nullptr);
 
     // Makes the file the current stream and shows its length, also when it cannot be opened. It does not
@@ -39,8 +31,8 @@ public:
     void FitBarsToStream();
 
     // Plays on from the position and starts the timers. False without a stream.
-    bool Play() { return Play({.spectrum = true}); }
-    bool Play(const Displays& displays);
+    bool Play() { return Play(positionPeriod_); }
+    bool Play(std::chrono::milliseconds positionPeriod);
     // Both stop the timers; Stop also returns to the start.
     void Pause();
     void Stop();

@@ -79,6 +79,16 @@ TranslationPage::TranslationPage(Translator& translator, Dialogs& dialogs)
     setLayout(Column({MakeGroup({}, {}, languages), {Row({{source, 1}, {result, 1}}, 12), 1}}, 12));
 }
 
+void TranslationPage::TypeSourceLanguage(const QString& name) {
+    fromBox_->setEditable(true);
+    SetSourceLanguage(name);
+}
+
+void TranslationPage::TypeTargetLanguage(const QString& name) {
+    toBox_->setEditable(true);
+    SetTargetLanguage(name);
+}
+
 void TranslationPage::TranslateWholeText(const QString& text) {
     sourceBox_->SetText(text);
     TranslatePanelText();
@@ -124,10 +134,8 @@ void TranslationPage::CopyTranslationResult() {
 
 void TranslationPage::SwapTranslateLanguages() {
     const TranslateLanguages before = translator_.panelLanguages.Get();
-    fromBox_->setEditable(true);
-    toBox_->setEditable(true);
-    SetSourceLanguage(before.to);
-    SetTargetLanguage(before.from);
+    TypeSourceLanguage(before.to);
+    TypeTargetLanguage(before.from);
 }
 
 }  // namespace vormeli

@@ -18,6 +18,9 @@ public:
 
     void SetSourceLanguage(const QString& name) { fromBox_->setCurrentText(name); }
     void SetTargetLanguage(const QString& name) { toBox_->setCurrentText(name); }
+    // The same, and a name can be typed into the box from then on.
+    void TypeSourceLanguage(const QString& name);
+    void TypeTargetLanguage(const QString& name);
     void TranslateWholeText(const QString& text);
 
     void PrepareToClose() override { workers_.AbandonAll(); }

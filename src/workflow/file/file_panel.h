@@ -1,47 +1,31 @@
 #pragma once
 
-#include "audio/convert/converter.h"
-#include "audio/player/playback.h"
-#include "core/ini_store.h"
-#include "core/output_folders.h"
-#include "core/pace.h"
-#include "core/preferences.h"
-#include "platform/desktop/desktop.h"
-#include "toolkit/dialogs.h"
 #include "toolkit/page.h"
-#include "web/translation/translator.h"
-#include "workflow/engine/engine_choice.h"
-#include "workflow/engine/recognizer.h"
-#include "workspace/export/exporter.h"
-#include "workspace/export/transcript.h"
+#include "workflow/file/file_loader.h"
+#include "workflow/file/file_needs.h"
+#include "workflow/file/file_runner.h"
+#include "workflow/file/file_view.h"
 
 namespace vormeli {
 
+// One recording becomes text.
 class FilePanel : public Page {
     Q_OBJECT
 
 public:
-    struct Needs {
-        const Folders& folders;
-        SharedPreferences& preferences;
-        const Services& services;
-        EngineChoice& engineChoice;
-        Recognizer& recognizer;
-        Translator& translator;
-        Converter& converter;
-        Playback& playback;
-        Dialogs& dialogs;
-        Desktop& desktop;
-        Pace pace;
-    };
+    using Needs = FileNeeds;
 
-    explicit FilePanel(Needs needs) : needs_(std::move(needs)) {}
+    explicit FilePanel(Needs needs);
 
     // Loads a meeting's recording, without the phone tip and the resume offer.
-    void RecognizeFullRecording(const QString& /*path*/) {}
-    void SetPieceSeconds(const QString& /*seconds*/) {}
-    void ShowTip(const QString& /*tip*/) {}
-    void ShowTutorialButtons(bool /*shown*/) {}
+    void RecognizeFullRecording(const QString& path) { loader_.RecognizeFullRecording(path); }
+    void SetPieceSeconds(const QString& seconds) { view_.options->SetInterval(seconds); }
+    void ShowTip(const QString& tip) { view_.results->ShowTip(tip); }
+    void ShowTutorialButtons(bool shown) { view_.source->ShowHelpButton(shown); }
+
+    void Arrange() override;
+    bool IsBusy() const override { return loader_.IsBusy() || runner_.IsBusy(); }
+    void PrepareToClose() override;
 
 signals:
     // The file that recognition will read; empty when there is none.
@@ -62,7 +46,19 @@ signals:
     void ProgressCleared();
 
 private:
+    void ConnectLoading();
+    void ConnectRun();
+    void ConnectResults();
+    void StartFileRecognition();
+    void ProofreadLiveText();
+    void ClearLiveText();
+    void SaveLiveTextAsRtf();
+    void SaveTranslationText();
+
     Needs needs_;
+    FileView view_;
+    FileRunner runner_;
+    FileLoader loader_;
 };
 
 }  // namespace vormeli

@@ -42,8 +42,10 @@ void Exporter::ExportText(ExportKind kind, const QString& text, const QString& p
     Export(kind, proposedName, [&](const QString& target) { return WriteTextFile(target, text); });
 }
 
-void Exporter::ExportBytes(ExportKind kind, const QByteArray& bytes, const QString& proposedName) {
-    Export(kind, proposedName, [&](const QString& target) { return WriteWholeFile(target, bytes); });
+void Exporter::ExportBytes(ExportKind kind, const QByteArray& bytes, const QString& proposedName,
+                           AfterExport after) {
+    Export(
+        kind, proposedName, [&](const QString& target) { return WriteWholeFile(target, bytes); }, after);
 }
 
 void Exporter::ExportTable(const ListView& list, const QString& proposedName) {
@@ -92,10 +94,10 @@ void Exporter::ExportExistingAudio(const QString& source) {
 }
 
 void Exporter::Export(ExportKind kind, const QString& proposedName,
-                      const std::function<bool(const QString&)>& write) {
+                      const std::function<bool(const QString&)>& write, AfterExport after) {
     const QString target = AskForTarget(kind, proposedName);
     if (!target.isEmpty()) {
-        Finish(target, write(target));
+        Finish(target, write(target), after);
     }
 }
 
@@ -112,8 +114,10 @@ QString Exporter::AskForTarget(ExportKind kind, const QString& proposedName) {
     return target;
 }
 
-void Exporter::Finish(const QString& target, bool written) {
-    if (written) {
+void Exporter::Finish(const QString& target, bool written, AfterExport after) {
+    if (written && after == AfterExport::Open) {
+        desktop_.Open(target);
+    } else if (written) {
         desktop_.RevealInExplorer(target);
     } else {
         dialogs_.Tell("导出失败，无法保存文件：\r\n" + target);

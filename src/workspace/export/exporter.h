@@ -26,6 +26,9 @@ enum class ExportKind {
     Audio,
 };
 
+// What becomes of a file once it is written.
+enum class AfterExport { Reveal, Open };
+
 // The steps that all exports share: ask for a name, append the extension, ask before replacing a file, write
 // it whole, then show it in the file manager or say that it failed.
 class Exporter {
@@ -34,7 +37,8 @@ public:
 
     // As GBK with CR LF: plain text and subtitles.
     void ExportText(ExportKind kind, const QString& text, const QString& proposedName = {});
-    void ExportBytes(ExportKind kind, const QByteArray& bytes, const QString& proposedName = {});
+    void ExportBytes(ExportKind kind, const QByteArray& bytes, const QString& proposedName = {},
+                     AfterExport after = AfterExport::Reveal);
     // ".xls".
     void ExportTable(const ListView& list, const QString& proposedName = {});
     // ".dat", and the way back. A file that holds no row leaves the list as it is; true when it was replaced.
@@ -49,10 +53,10 @@ public:
 
 private:
     void Export(ExportKind kind, const QString& proposedName,
-                const std::function<bool(const QString&)>& write);
+                const std::function<bool(const QString&)>& write, AfterExport after = AfterExport::Reveal);
     // Empty when the user gives up.
     QString AskForTarget(ExportKind kind, const QString& proposedName);
-    void Finish(const QString& target, bool written);
+    void Finish(const QString& target, bool written, AfterExport after = AfterExport::Reveal);
 
     Dialogs& dialogs_;
     Desktop& desktop_;

@@ -17,14 +17,21 @@ qreal FontHeight(const QTextDocument& document, const QTextCharFormat& format) {
     return std::max(QFontMetricsF(format.font().resolve(document.defaultFont())).height(), 1.0);
 }
 
+// Qt leaves highlights and the selection behind when it shifts glyphs, and cuts the glyphs off on a selected
+// line. So the document's offset moves whole lines, and only what differs from it is a shift.
+qreal ShiftInPixels(const QTextDocument& document, const QTextCharFormat& format) {
+    return qreal(BaselineTwips(document, format) - DefaultBaselineTwips(document)) / kTwipsPerPixel;
+}
+
 // What the offsets of one paragraph ask of its lines, in pixels.
 struct LineRoom {
     void Add(const QTextDocument& document, const QTextCharFormat& format) {
-        const qreal offset = qreal(BaselineTwips(document, format)) / kTwipsPerPixel;
-        below = std::max(below, -offset);
-        if (offset > 0) {
-            above = std::max(above, offset);
-            height = std::max(height, FontHeight(document, format) + offset);
+        const qreal shift = ShiftInPixels(document, format);
+        const qreal lift = qreal(DefaultBaselineTwips(document)) / kTwipsPerPixel;
+        below = std::max({below, lift, -shift});
+        if (const qreal room = std::max(-lift, shift); room > 0) {
+            above = std::max(above, room);
+            height = std::max(height, FontHeight(document, format) + room);
         }
     }
 
@@ -75,8 +82,8 @@ void ShowInParagraph(QTextCursor& cursor, const QTextBlock& block) {
 }  // namespace
 
 QTextCharFormat WithShownBaseline(const QTextDocument& document, QTextCharFormat format) {
-    if (const int twips = BaselineTwips(document, format); twips != 0) {
-        format.setBaselineOffset(100.0 * twips / kTwipsPerPixel / FontHeight(document, format));
+    if (const qreal shift = ShiftInPixels(document, format); shift != 0) {
+        format.setBaselineOffset(100.0 * shift / FontHeight(document, format));
     } else if (format.hasProperty(QTextFormat::TextBaselineOffset)) {
         format.clearProperty(QTextFormat::TextBaselineOffset);
     }

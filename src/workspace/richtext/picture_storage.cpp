@@ -9,7 +9,7 @@
 
 namespace vormeli {
 
-QTextImageFormat PictureStorage::Add(QTextDocument& document, const Picture& picture,
+QTextImageFormat PictureStorage::Add(QTextDocument& document, const RichPicture& picture,
                                      const QTextCharFormat& base) {
     QTextImageFormat format;
     format.merge(base);
@@ -30,7 +30,7 @@ void PictureStorage::Adopt(QTextDocument& document, int from, int to) {
         cursor.setPosition(at);
         cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
         const QTextImageFormat format = cursor.charFormat().toImageFormat();
-        if (const std::optional<Picture> picture = StoredPicture(document, format)) {
+        if (const std::optional<RichPicture> picture = StoredPicture(document, format)) {
             cursor.setCharFormat(Add(document, *picture, format));
         } else {
             cursor.removeSelectedText();

@@ -13,7 +13,8 @@ namespace vormeli {
 class PictureStorage {
 public:
     // The format that shows the picture.
-    QTextImageFormat Add(QTextDocument& document, const Picture& picture, const QTextCharFormat& base = {});
+    QTextImageFormat Add(QTextDocument& document, const RichPicture& picture,
+                         const QTextCharFormat& base = {});
     // Takes in the pictures that pasted HTML only points to, and removes those that cannot be had.
     void Adopt(QTextDocument& document, int from, int to);
 

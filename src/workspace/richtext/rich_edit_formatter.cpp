@@ -215,7 +215,7 @@ bool RichEditFormatter::SetNumbering(int style, int offset) {
 }
 
 bool RichEditFormatter::InsertOleObject(const QImage& picture) {
-    const std::optional<Picture> encoded = editor_ ? PictureFromImage(picture) : std::nullopt;
+    const std::optional<RichPicture> encoded = editor_ ? PictureFromImage(picture) : std::nullopt;
     if (encoded) {
         editor_->InsertPicture(*encoded);
     }

@@ -46,9 +46,9 @@ QByteArray RtfIn(const QMimeData& source) {
     return {};
 }
 
-std::vector<Picture> PicturesIn(const QMimeData& source) {
-    std::vector<Picture> pictures;
-    const auto add = [&](const std::optional<Picture>& picture) {
+std::vector<RichPicture> PicturesIn(const QMimeData& source) {
+    std::vector<RichPicture> pictures;
+    const auto add = [&](const std::optional<RichPicture>& picture) {
         if (picture) {
             pictures.push_back(*picture);
         }
@@ -198,7 +198,7 @@ bool RichTextEdit::InsertRtf(QByteArrayView rtf) {
     return content.has_value();
 }
 
-void RichTextEdit::InsertPicture(const Picture& picture) {
+void RichTextEdit::InsertPicture(const RichPicture& picture) {
     ReplaceSelection([&](QTextCursor& cursor) { PlacePicture(cursor, picture); });
 }
 
@@ -206,7 +206,7 @@ void RichTextEdit::InsertText(const QString& text) {
     ReplaceSelection([&](QTextCursor& cursor) { cursor.insertText(Printable(text)); });
 }
 
-void RichTextEdit::PlacePicture(QTextCursor& cursor, Picture picture) {
+void RichTextEdit::PlacePicture(QTextCursor& cursor, RichPicture picture) {
     picture.size *= std::min(kWidestPicture / picture.size.width(), 1.0);
     cursor.insertImage(pictures_.Add(*document(), picture, cursor.charFormat()));
 }
@@ -314,10 +314,10 @@ void RichTextEdit::insertFromMimeData(const QMimeData* source) {
     }
     // Office programs offer a picture of copied text as well; the text is what the user means.
     const bool formatted = source->hasHtml() && source->hasText() && !source->hasUrls();
-    const auto pictures = acceptRichText() && !formatted ? PicturesIn(*source) : std::vector<Picture>();
+    const auto pictures = acceptRichText() && !formatted ? PicturesIn(*source) : std::vector<RichPicture>();
     if (!pictures.empty()) {
         ReplaceSelection([&](QTextCursor& cursor) {
-            for (const Picture& picture : pictures) {
+            for (const RichPicture& picture : pictures) {
                 PlacePicture(cursor, picture);
             }
         });

@@ -34,7 +34,7 @@ public:
     void Append(const TextRun& run);
     // These replace the selection.
     bool InsertRtf(QByteArrayView rtf);
-    void InsertPicture(const Picture& picture);
+    void InsertPicture(const RichPicture& picture);
     void InsertText(const QString& text);
 
     // Lays the format over the selection, or without one over what is typed next.
@@ -67,7 +67,7 @@ private:
     QTextCursor EditAsOneStep(QTextCursor cursor, const Change& change);
     void ReplaceAll(const Change& fill);
     void ReplaceSelection(const Change& fill);
-    void PlacePicture(QTextCursor& cursor, Picture picture);
+    void PlacePicture(QTextCursor& cursor, RichPicture picture);
 
     PictureStorage pictures_;
     // Qt's history has no limit of its own.

@@ -70,7 +70,7 @@ std::unique_ptr<QTextDocument> CopySelection(const QTextCursor& selection) {
         if (!format.isImageFormat()) {
             continue;
         }
-        if (const std::optional<Picture> picture = StoredPicture(source, format.toImageFormat())) {
+        if (const std::optional<RichPicture> picture = StoredPicture(source, format.toImageFormat())) {
             StorePicture(*copy, format.toImageFormat().name(), picture->encoded);
         }
     }

@@ -27,8 +27,8 @@ QUrl EncodedName(const QString& name) {
 
 }  // namespace
 
-std::optional<Picture> PictureFromImage(const QImage& image) {
-    Picture picture{.size = image.deviceIndependentSize()};
+std::optional<RichPicture> PictureFromImage(const QImage& image) {
+    RichPicture picture{.size = image.deviceIndependentSize()};
     QBuffer buffer(&picture.encoded);
     if (qint64(image.width()) * image.height() > kMostPixels || !image.save(&buffer, "png")) {
         return std::nullopt;
@@ -36,7 +36,7 @@ std::optional<Picture> PictureFromImage(const QImage& image) {
     return picture;
 }
 
-std::optional<Picture> PictureFromFileBytes(const QByteArray& bytes) {
+std::optional<RichPicture> PictureFromFileBytes(const QByteArray& bytes) {
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer);
@@ -45,12 +45,12 @@ std::optional<Picture> PictureFromFileBytes(const QByteArray& bytes) {
         return std::nullopt;
     }
     if (format == "png" || format == "jpeg") {
-        return Picture{bytes, reader.size()};
+        return RichPicture{bytes, reader.size()};
     }
     return PictureFromImage(reader.read());
 }
 
-std::optional<Picture> PictureFromDib(const QByteArray& bitmap) {
+std::optional<RichPicture> PictureFromDib(const QByteArray& bitmap) {
     QBuffer buffer;
     buffer.setData(bitmap);
     buffer.open(QIODevice::ReadOnly);
@@ -63,7 +63,7 @@ std::optional<Picture> PictureFromDib(const QByteArray& bitmap) {
     return PictureFromImage(reader.read());
 }
 
-std::optional<Picture> PictureFromMetafile(const QByteArray& metafile) {
+std::optional<RichPicture> PictureFromMetafile(const QByteArray& metafile) {
     struct BitmapRecord {
         quint16 function;
         qsizetype bitmapOffset;
@@ -90,14 +90,14 @@ void StorePicture(QTextDocument& document, const QString& name, const QByteArray
     document.addResource(QTextDocument::UserResource, EncodedName(name), encoded);
 }
 
-std::optional<Picture> StoredPicture(const QTextDocument& document, const QTextImageFormat& format) {
+std::optional<RichPicture> StoredPicture(const QTextDocument& document, const QTextImageFormat& format) {
     QVariant resource = document.resource(QTextDocument::UserResource, EncodedName(format.name()));
     if (!resource.isValid() || format.name().startsWith("data:")) {
         resource = document.resource(QTextDocument::ImageResource, QUrl(format.name()));
     }
-    std::optional<Picture> picture = resource.typeId() == QMetaType::QByteArray
-                                         ? PictureFromFileBytes(resource.toByteArray())
-                                         : PictureFromImage(resource.value<QImage>());
+    std::optional<RichPicture> picture = resource.typeId() == QMetaType::QByteArray
+                                             ? PictureFromFileBytes(resource.toByteArray())
+                                             : PictureFromImage(resource.value<QImage>());
     if (picture && format.width() > 0 && format.height() > 0) {
         picture->size = {format.width(), format.height()};
     }

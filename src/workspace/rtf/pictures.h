@@ -13,14 +13,14 @@ class QTextDocument;
 namespace vormeli {
 
 // Each gives nothing for what is no picture, or one too large to show.
-std::optional<Picture> PictureFromImage(const QImage& image);
-std::optional<Picture> PictureFromFileBytes(const QByteArray& bytes);
-std::optional<Picture> PictureFromDib(const QByteArray& bitmap);
+std::optional<RichPicture> PictureFromImage(const QImage& image);
+std::optional<RichPicture> PictureFromFileBytes(const QByteArray& bytes);
+std::optional<RichPicture> PictureFromDib(const QByteArray& bitmap);
 // The bitmap that a metafile wraps. Drawings are not rendered.
-std::optional<Picture> PictureFromMetafile(const QByteArray& metafile);
+std::optional<RichPicture> PictureFromMetafile(const QByteArray& metafile);
 
 void StorePicture(QTextDocument& document, const QString& name, const QByteArray& encoded);
 // The picture that a format of the document stands for.
-std::optional<Picture> StoredPicture(const QTextDocument& document, const QTextImageFormat& format);
+std::optional<RichPicture> StoredPicture(const QTextDocument& document, const QTextImageFormat& format);
 
 }  // namespace vormeli

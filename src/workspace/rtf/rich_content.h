@@ -12,7 +12,7 @@ namespace vormeli {
 
 // Formatted text as a plain value, so that a worker can build it and the editor take it in one step.
 
-struct Picture {
+struct RichPicture {
     // PNG or JPEG. Decoded only when it is shown.
     QByteArray encoded;
     // As shown, in pixels.
@@ -23,7 +23,7 @@ struct Picture {
 struct TextRun {
     QString text;
     QTextCharFormat format;
-    Picture picture;
+    RichPicture picture;
 };
 
 struct RichParagraph {

@@ -57,7 +57,7 @@ constexpr auto kPictureSizes =
                                                 {"picscaley", &RtfPictureState::heightPercent}});
 
 // Other formats than these two would have to be decoded at once, at a cost that the file dictates.
-std::optional<Picture> PngOrJpeg(const QByteArray& bytes) {
+std::optional<RichPicture> PngOrJpeg(const QByteArray& bytes) {
     return bytes.startsWith("\x89PNG") || bytes.startsWith("\xFF\xD8") ? PictureFromFileBytes(bytes)
                                                                        : std::nullopt;
 }
@@ -193,8 +193,8 @@ void RtfPictureState::Take(std::string_view word, int number) {
     }
 }
 
-std::optional<Picture> RtfPictureState::Finish() const {
-    std::optional<Picture> picture;
+std::optional<RichPicture> RtfPictureState::Finish() const {
+    std::optional<RichPicture> picture;
     if (decode) {
         picture = decode(binary.isEmpty() ? QByteArray::fromHex(hex) : binary);
     }

@@ -51,9 +51,9 @@ struct RtfParagraphState {
 
 struct RtfPictureState {
     void Take(std::string_view word, int number);
-    std::optional<Picture> Finish() const;
+    std::optional<RichPicture> Finish() const;
 
-    std::optional<Picture> (*decode)(const QByteArray&) = nullptr;
+    std::optional<RichPicture> (*decode)(const QByteArray&) = nullptr;
     QByteArray hex;
     QByteArray binary;
     int width = 0;

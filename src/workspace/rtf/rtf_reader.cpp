@@ -126,7 +126,7 @@ private:
         if (inner.destination == Destination::Numbering) {
             group_.paragraph = inner.paragraph;
         } else if (inner.destination == Destination::Picture && group_.destination != Destination::Picture) {
-            if (const std::optional<Picture> picture = std::exchange(picture_, {}).Finish()) {
+            if (const std::optional<RichPicture> picture = std::exchange(picture_, {}).Finish()) {
                 builder_.AddRun({.format = group_.character.FormatOf({}, header_), .picture = *picture});
             }
         }

@@ -258,7 +258,7 @@ private:
     }
 
     QByteArray PictureGroup(const QTextImageFormat& format) const {
-        const std::optional<Picture> picture = StoredPicture(document_, format);
+        const std::optional<RichPicture> picture = StoredPicture(document_, format);
         if (!picture) {
             return {};
         }

@@ -40,7 +40,7 @@ struct EditorProbe {
     QList<QColor> PictureColors() const {
         QList<QColor> colors;
         for (const QTextImageFormat& format : Pictures()) {
-            const Picture picture = StoredPicture(*editor.document(), format).value_or(Picture());
+            const RichPicture picture = StoredPicture(*editor.document(), format).value_or(RichPicture());
             colors += QImage::fromData(picture.encoded).pixelColor(0, 0);
         }
         return colors;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPushButton>
+#include <QWidget>
+
+#include "audio/player/player_panel.h"
+
+namespace vormeli {
+
+// Plays the file panel's recording.
+class FilePlayer : public QWidget {
+    Q_OBJECT
+
+public:
+    FilePlayer(Playback& playback, Pace pace);
+
+    // Does not play. An empty path leaves another page's sound alone.
+    void Load(const QString& path);
+
+signals:
+    void PlaybackFailed();
+
+private:
+    void ToggleMainPlayback();
+    void ShowPlaying(bool playing);
+
+    Playback& playback_;
+    PlayerPanel* panel_;
+    QPushButton* playButton_;
+    QString path_;
+    bool playing_ = false;
+};
+
+}  // namespace vormeli

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <optional>
+
+#include "core/workers.h"
+#include "workflow/file/file_needs.h"
+#include "workflow/file/piece_store.h"
+#include "workflow/file/run_outcome.h"
+#include "workflow/loading/prepared_audio.h"
+
+namespace vormeli {
+
+// What the user has asked to be recognised.
+struct FileOrder {
+    PreparedAudio audio;
+    Cut cut;
+    // The piece length as typed, for the record.
+    QString interval;
+    // Set when the run is resumed.
+    std::optional<PieceTexts> kept;
+};
+
+// One recognition of one file, on a worker. The callbacks are called on that worker.
+class FileRun {
+public:
+    struct Callbacks {
+        // Asked for every text.
+        std::function<bool()> wantsTranslation;
+        // An empty text for a piece that failed. A whole file is piece 1.
+        std::function<void(int piece, const QString& text)> onText;
+        std::function<void(const QString& text)> onTranslation;
+        std::function<void(int percent)> onProgress;
+    };
+
+    FileRun(const FileNeeds& needs, FileOrder order, Job job, Callbacks callbacks);
+
+    RunOutcome RecognizeWholeFile();
+    // Holds `pieceFolders` from its first write to its last.
+    RunOutcome SplitAndRecognizeFile(std::mutex& pieceFolders);
+
+private:
+    bool OpenStore(const PieceStore& store, const WavSplitter& splitter) const;
+    void RecognizePieces(const PieceStore& store, WavSplitter& splitter, const QString& scratchFolder);
+    void Deliver(int piece, const std::optional<QString>& text);
+
+    const FileNeeds& needs_;
+    FileOrder order_;
+    Job job_;
+    Callbacks callbacks_;
+    QString tempFolder_;
+    RunOutcome outcome_;
+};
+
+}  // namespace vormeli

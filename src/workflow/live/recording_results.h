@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QTabWidget>
+
+#include <map>
+
+#include "audio/player/playback.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/list/list_view.h"
+#include "toolkit/text_box.h"
+#include "workflow/live/live_text_backup.h"
+#include "workflow/live/segment_result.h"
+
+namespace vormeli {
+
+// What has been said: as a list on one tab, as running text on the other.
+class RecordingResults : public QTabWidget {
+    Q_OBJECT
+
+public:
+    RecordingResults(const Folders& folders, Playback& playback, Dialogs& dialogs, QWidget* parent);
+
+    // Gives the list and the boxes their widths; the resize rule sets their heights.
+    void Arrange();
+
+    ListView& List() const { return *list_; }
+    QString LiveText() const { return liveBox_->Text(); }
+    void RestoreBackup() { liveBox_->SetText(backup_.Read()); }
+
+    void Show(const SegmentResult& result);
+    void ClearRows();
+    void ClearTexts();
+
+    void CopyRecordingRowText() const;
+    void DeleteRecordingListRow();
+    // These three ask first. The first also deletes the file that the row names; the last keeps the
+    // untranslated text.
+    void DeleteRecordingRow();
+    void ClearRecordingResults();
+    void ClearRecordingList();
+
+private:
+    void SetUpList(Playback& playback);
+    void AddPageSwitch();
+    void RemoveRow(RowId id);
+    bool ConfirmClearing() const;
+
+    Dialogs& dialogs_;
+    ListView* list_;
+    TextBox* liveBox_;
+    TextBox* untranslatedBox_;
+    // Every row's segment; only some rows name theirs in a cell.
+    std::map<RowId, QString> audioOfRow_;
+    LiveTextBackup backup_;
+};
+
+}  // namespace vormeli
