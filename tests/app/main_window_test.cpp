@@ -63,6 +63,49 @@ TEST(StartUp, SurvivesGarbledFilesAndCreatesEveryFolder) {
     }
 }
 
+TEST(StartUp, EveryPageShowsItsDefaultsAndThenItsStoredValues) {
+    const struct {
+        const char *key, *control, *property, *first, *stored, *shown;
+    } settings[]{
+        {"进入延迟", "编辑框17", "text", "0", "3", "3"},
+        {"离开延迟", "编辑框22", "text", "0", "4", "4"},
+        {"识别间隔", "编辑框2", "text", "10", "15", "15"},
+        {"批量记忆0", "选择框32", "checked", "false", "开启", "true"},
+        {"批量记忆1", "选择框27", "checked", "false", "开启", "true"},
+        {"批量记忆2", "选择框15", "checked", "false", "开启", "true"},
+        {"批量记忆3", "选择框17", "checked", "false", "开启", "true"},
+        {"批量记忆4", "选择框16", "checked", "false", "开启", "true"},
+        {"默认引擎", "单选框9", "checked", "false", "google", "true"},
+        {"临时目录", "选择框4", "checked", "true", "关闭", "false"},
+        {"新手教程", "编辑框8", "width", "283", "关闭", "379"},
+        {"性别", "组合框1", "currentIndex", "0", "1", "1"},
+        {"百度类型", "组合框4", "currentIndex", "0", "2", "2"},
+        {"讲话语速", "滑块条1", "value", "6", "3", "3"},
+        {"文件音量", "滑块条2", "value", "9", "4", "4"},
+        {"百度语速", "滑块条3", "value", "6", "2", "2"},
+        {"百度音调", "滑块条4", "value", "6", "7", "7"},
+        {"百度音量", "滑块条5", "value", "8", "5", "5"},
+    };
+    App app;
+    const auto shown = [&](const auto& setting) {
+        return app.Find(setting.control)->property(setting.property).toString();
+    };
+    app.Start();
+    app.ClickToolbar("录音转文字");
+    for (const auto& setting : settings) {
+        EXPECT_EQ(shown(setting), setting.first) << setting.key;
+    }
+    app.Close();
+    for (const auto& setting : settings) {
+        app.ini.Write(setting.key, setting.stored);
+    }
+    app.Start();
+    app.ClickToolbar("录音转文字");
+    for (const auto& setting : settings) {
+        EXPECT_EQ(shown(setting), setting.shown) << setting.key;
+    }
+}
+
 TEST(StartUp, RefusesToRunFromAnArchive) {
     ScriptedDialogs dialogs;
     EXPECT_FALSE(RefuseArchiveRun("/opt/Vormeli", dialogs));

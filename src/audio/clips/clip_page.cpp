@@ -90,7 +90,14 @@ QWidget* ClipPage::BuildPlayer() {
     connect(player_, &PlayerPanel::PositionTextChanged, positionEdit_, &QLineEdit::setText);
     connect(player_, &PlayerPanel::LengthTextChanged, lengthEdit, &QLineEdit::setText);
     connect(player_, &PlayerPanel::CanvasDoubleClicked, this, &ClipPage::AddClipSource);
+    connect(player_, &PlayerPanel::StreamEnded, this, [this] { ShowPlaying(false); });
     connect(player_, &PlayerPanel::PlaybackFailed, this, [this] { ShowPlaying(false); });
+    // Or the time boxes would be filled from another page's sound.
+    connect(&needs_.playback, &Playback::StreamReplaced, this, [this] {
+        if (playButton_->text() == kPlayingCaption) {
+            ToggleClipPlayback();
+        }
+    });
     return MakeGroup({}, {},
                      Row({Column({Stretch(), playButton_,
                                   Row({positionEdit_, MakeLabel({}, "/"), lengthEdit}, 4), Stretch()}),
