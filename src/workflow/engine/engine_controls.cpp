@@ -162,6 +162,10 @@ QGroupBox* MakeBatchEngineGroup(EngineChoice& choice) {
     auto* holder = new QWidget(group);
     holder->setGeometry(0, 16, 286, 156);
     AddRadios(choice, holder, kBatchRadios, 16, &EngineChoice::SelectBatchEngine);
+    // The place of a further engine.
+    QRadioButton* spare = MakeRadio("单选框8", {});
+    spare->setParent(holder);
+    spare->hide();
     AddLanguageBoxes(choice, holder, true);
     AddOtherEngineLabel(choice, holder, kBatchRadios, {16, 132});
     return group;
