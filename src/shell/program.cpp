@@ -164,6 +164,7 @@ void Program::BuildWindow() {
     connect(window_.get(), &MainWindow::ToolbarButtonClicked, this, &Program::OnToolbarButton);
     connect(window_.get(), &MainWindow::Closing, this, &Program::OnMainWindowDestroying);
     connect(&engineChoice_, &EngineChoice::EngineChosen, this, &Program::LogInWhenWanted);
+    connect(pages_.segments, &SegmentPanel::LoginWanted, this, &Program::LogIn);
     for (Page* page : window_->Pages()) {
         connect(page, &Page::TaskbarProgressChanged, this,
                 [this](int value, int maximum) { taskbarProgress_.SetValue(value, maximum); });
@@ -199,6 +200,10 @@ void Program::StartRemoteFeatures() {
 void Program::LoadStartupSettings() {
     pages_.settings->LoadSettings();
     LogInWhenWanted();
+    // The server has not said yet whether the speech library serves this choice.
+    if (engineChoice_.Current().engine == Engine::Baidu) {
+        LogIn();
+    }
     window_->ShowSlogan(services_.product.webSite);
     SkinIconButtons(window_.get());
     pages_.meeting->RestoreBackup();
@@ -230,10 +235,14 @@ void Program::OnToolbarButton(ToolbarButton button) {
     }
 }
 
-// Baidu counts too: the server may hand its requests to the speech library at any time.
 void Program::LogInWhenWanted() {
-    const Engine engine = engineChoice_.Current().engine;
-    if ((engine == Engine::Iflytek || engine == Engine::Baidu) && !std::exchange(mscLoggedIn_, true)) {
+    if (engineChoice_.Current().ServingEngine() == Engine::Iflytek) {
+        LogIn();
+    }
+}
+
+void Program::LogIn() {
+    if (!std::exchange(mscLoggedIn_, true)) {
         workers_.StartWorkerThread([this](const Job&) { mscRecognizer_.Login(); });
     }
 }

@@ -55,6 +55,7 @@ private:
     void LoadStartupSettings();
     void OnToolbarButton(ToolbarButton button);
     void LogInWhenWanted();
+    void LogIn();
     void OnMainWindowDestroying();
 
     Environment environment_;

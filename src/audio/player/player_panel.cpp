@@ -147,6 +147,10 @@ void PlayerPanel::ChangeVolume(int steps) {
     volumeBar_->setValue(volumeBar_->value() + steps);
 }
 
+void PlayerPanel::SetSeekable(bool seekable) {
+    seekBar_->setEnabled(seekable);
+}
+
 void PlayerPanel::SeekFromBar(int seconds) {
     BassPlayer& player = playback_.Player();
     player.SetPosition(playback_.CurrentStream(), player.SecondsToBytes(playback_.CurrentStream(), seconds));

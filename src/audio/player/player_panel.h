@@ -42,6 +42,8 @@ public:
     void SkipBack() { Skip(-2); }
     // Moves the volume bar by so many of its 100 steps.
     void ChangeVolume(int steps);
+    // Off while the current stream belongs to another page.
+    void SetSeekable(bool seekable);
 
     QSize sizeHint() const override { return {420, 72}; }
 

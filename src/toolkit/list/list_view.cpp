@@ -276,11 +276,15 @@ void ListView::paintEvent(QPaintEvent* event) {
 }
 
 // Not QHeaderView::Stretch, which lets the column shrink to nothing and keeps the user from dragging it.
-void ListView::resizeEvent(QResizeEvent* event) {
+void ListView::FitStretchColumn() {
     if (stretchColumn_ >= 0) {
         const int others = header()->length() - columnWidth(stretchColumn_);
         setColumnWidth(stretchColumn_, std::max(viewport()->width() - others, narrowestStretch_));
     }
+}
+
+void ListView::resizeEvent(QResizeEvent* event) {
+    FitStretchColumn();
     QTreeView::resizeEvent(event);
 }
 

@@ -34,6 +34,8 @@ public:
     // Shown while the list is empty.
     void SetHint(const QString& hint);
     void SetGridLines(bool shown);
+    // After another column's width was set.
+    void FitStretchColumn();
 
     int RowCount() const { return model_->rowCount(); }
     int ColumnCount() const { return model_->columnCount(); }

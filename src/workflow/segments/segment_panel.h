@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "audio/convert/converter.h"
 #include "audio/player/playback.h"
 #include "core/ini_store.h"
@@ -9,14 +11,21 @@
 #include "platform/desktop/desktop.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/page.h"
-#include "web/translation/translator.h"
 #include "workflow/engine/engine_choice.h"
 #include "workflow/engine/recognizer.h"
+#include "workflow/segments/segment_commands.h"
+#include "workflow/segments/segment_loader.h"
+#include "workflow/segments/segment_run.h"
 #include "workspace/export/exporter.h"
 #include "workspace/export/transcript.h"
 
 namespace vormeli {
 
+class CorrectionWindow;
+class KeywordSearchWindow;
+class Timer;
+
+// Cuts one recording at its pauses, and lets the user recognise, hear and correct it row by row.
 class SegmentPanel : public Page {
     Q_OBJECT
 
@@ -35,13 +44,17 @@ public:
         Pace pace;
     };
 
-    explicit SegmentPanel(Needs needs) : needs_(std::move(needs)) {}
+    explicit SegmentPanel(Needs needs);
+
+    void Arrange() override;
+    bool IsBusy() const override;
+    void PrepareToClose() override;
 
     // The file panel's rows; see FilePanel::PieceRowAdded. A text goes into column 2 if its row is still
     // there.
-    void AddPieceRow(int /*key*/, const QStringList& /*cells*/) {}
-    void SetPieceText(int /*key*/, const QString& /*text*/) {}
-    void ClearProgress() {}
+    void AddPieceRow(int key, const QStringList& cells) { views_->AddPieceRow(key, cells); }
+    void SetPieceText(int key, const QString& text) { views_->SetPieceText(key, text); }
+    void ClearProgress() { bar_->ClearProgressBar(); }
 
 signals:
     // The file that the panel works on; empty when there is none.
@@ -51,9 +64,46 @@ signals:
     // The proofreading page, with its text left as it is.
     void ProofreadingPageRequested();
     void TranscriptExportRequested(const vormeli::Transcript& transcript);
+    // The speech library is about to be needed.
+    void LoginWanted();
 
 private:
+    void ConnectControls();
+    void ConnectJobs();
+    void ShowState();
+
+    bool RefusesLoading();
+    void PickFileForSegmentPanel();
+    void LoadDroppedFileIntoSegmentPanel(const QString& path);
+    void Load(const QString& source, const QString& resumeQuestion);
+    void Unload();
+    void OpenAudio(const SegmentAudio& audio);
+    void TickScanProgressTimer();
+    void FinishLevelScan(const LevelMap& levelMap);
+    void ShowSegmentTimes();
+
+    void StartSegmentRecognition();
+    void FinishSegmentRecognition(SegmentRun::Outcome outcome);
+
+    void OpenCorrectionWindow();
+    void OpenKeywordWindow();
+    void ProofreadSegmentList();
+    void ClearSegmentList();
+    void ReportUnsavedText(const QString& path);
+
     Needs needs_;
+    SegmentFileBar* bar_;
+    SegmentViews* views_;
+    SegmentPlayer* player_;
+    Timer* scanTimer_;
+    QPointer<CorrectionWindow> correctionWindow_;
+    QPointer<KeywordSearchWindow> keywordWindow_;
+    SegmentAudio audio_;
+    // The last finished row of the run that the user chose to resume; kNoRow for none.
+    int resumeThrough_ = kNoRow;
+    SegmentCommands commands_;
+    SegmentLoader loader_;
+    SegmentRun run_;
 };
 
 }  // namespace vormeli
