@@ -144,8 +144,7 @@ void FormatBar::BuildToolbar() {
 }
 
 QLayout* FormatBar::BuildFontControls() {
-    connect(faceBox_, &QComboBox::textActivated, this,
-            [this](const QString& face) { formatter_.SetFontName(face); });
+    connect(faceBox_, &QComboBox::textActivated, this, &FormatBar::ApplyFontName);
 
     for (const int points : kSizes) {
         sizeBox_->addItem(QString::number(points));
@@ -244,6 +243,10 @@ void FormatBar::ApplyPickedColor() {
     } else {
         formatter_.SetHighlightColor(colorPicker_->Color());
     }
+}
+
+void FormatBar::ApplyFontName(const QString& face) {
+    formatter_.SetFontName(face);
 }
 
 void FormatBar::UsePresetFontSize(int points) {
