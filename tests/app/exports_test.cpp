@@ -58,15 +58,15 @@ TEST_F(ExportsTest, TheRecordingListGivesEachRowItsOwnSpeaker) {
 
 TEST_F(ExportsTest, TextBoxesBecomeDocuments) {
     Start();
-    Type(Find("译文"), "한국어 {a}\\\n第二行");
     ClickToolbar("录音转文字");
     Type(Find("编辑框6"), "原文");
     EXPECT_EQ(ExportedDocument([&] { Click("按钮9"); }), "原文");
     Find<QTabWidget>("高级选择夹3")->setCurrentIndex(1);
     Type(Find("编辑框1"), "café");
     EXPECT_EQ(ExportedDocument([&] { Click("按钮26"); }), "café");
-    // Its page has no button in the toolbar.
-    EXPECT_EQ(ExportedDocument([&] { Find<QAbstractButton>("给我翻4")->click(); }), "한국어 {a}\\\n第二行");
+    Find<QTabWidget>("高级选择夹1")->setCurrentIndex(6);
+    Type(Find("译文"), "한국어 {a}\\\n第二行");
+    EXPECT_EQ(ExportedDocument([&] { Click("给我翻4"); }), "한국어 {a}\\\n第二行");
 }
 
 TEST_F(ExportsTest, TheMonitoredHitsBecomeATable) {

@@ -92,6 +92,8 @@ void ShowInBox(QComboBox* box, int item, const QString& text) {
 
 void Print(const RichEditFormatter& formatter, Dialogs& dialogs) {
     QPrinter printer;
+    // Qt's own margins leave the text at the paper's edge, where printers cut it off.
+    printer.setPageMargins({20, 20, 20, 20}, QPageLayout::Millimeter);
     if (dialogs.ChoosePrinter(printer) && formatter.PrintRange(printer) < 0) {
         dialogs.Tell("打印失败，请检查打印机！");
     }
