@@ -4,6 +4,7 @@
 #include "core/files.h"
 #include "segment_fixture.h"
 #include "support/full_disk.h"
+#include "support/recorded_speech.h"
 #include "workflow/segments/segment_panel.h"
 
 namespace vormeli::test {
@@ -67,6 +68,30 @@ TEST_F(Segments, EveryCloudEngineGetsItsOwnFormOfTheAudio) {
         EXPECT_EQ(cloud.Recognitions().last().audio.size(), each.bytes) << each.stored;
         app.Close();
     }
+}
+
+TEST_F(Segments, TheLocalRecogniserWritesDownEnglishRowByRow) {
+    const SpeechClip& second = kSpeechClips[4];
+    const PcmFormat format = FormatOfFile(second.Path());
+    const Samples talk =
+        SamplesOfFile(kShortSpeech.Path()) + Silence(format, 2) + SamplesOfFile(second.Path());
+    app.ini.Write("默认引擎", "讯飞");
+    Open();
+    Load(app.folder.Write("talk.wav", WavBytes(format, talk)));
+    // It knows no Mandarin.
+    Recognize();
+    EXPECT_EQ(app.Title(), "Vormeli—识别失败");
+
+    app.ClickToolbar("录音转文字");
+    app.Click("选择框7");
+    app.ClickToolbar("速录听打");
+    Recognize();
+    EXPECT_EQ(app.Title(), "Vormeli—识别完成");
+    ASSERT_EQ(List()->RowCount(), 2);
+    EXPECT_THAT(Texts()[0].toStdString(), testing::HasSubstr("young man"));
+    EXPECT_THAT(Texts()[1].toStdString(), testing::HasSubstr("been made"));
+    EXPECT_EQ(SavedText("1.txt"), Texts()[1]);
+    EXPECT_TRUE(cloud.Recognitions().isEmpty());
 }
 
 TEST_F(Segments, StopReloadAndResumeGivesTheListOfAnUnbrokenRun) {
