@@ -81,8 +81,6 @@ TEST_F(MeetingWithOtherPages, TheFilePanelRecognisesTheLatestWholeRecording) {
         app.ChooseMenuItem("右键", "录音识别");
         EXPECT_EQ(app.CurrentPage(), 2);
         EXPECT_EQ(app.Text("编辑框8"), "完整录音.wav");
-        ASSERT_TRUE(WaitUntil([&] { return app.Find("按钮7")->isEnabled(); }));
-        app.Click("按钮7");
         ASSERT_TRUE(AwaitTitle("—识别完成"));
         EXPECT_TRUE(app.Text("编辑框6").endsWith(loud ? "有声" : "无声")) << qPrintable(app.Text("编辑框6"));
         EXPECT_TRUE(BytesOf(recording) == recorded);
@@ -118,6 +116,7 @@ TEST_F(MeetingWithOtherPages, ItsLanguagesReachTheTranslationAndItsCaptionsStayU
 }
 
 TEST_F(MeetingWithOtherPages, PlayingAndFreeingOtherSoundDoesNotCostItASample) {
+    app.ini.WriteSwitch("转码立即识别", false);
     Open("云知声", 1);
     const QString silence = app.folder.Write("silence.wav", WavBytes(kStereo8k, Silence(kStereo8k, 30)));
     Record();

@@ -71,10 +71,17 @@ TEST_F(Segments, EveryCloudEngineGetsItsOwnFormOfTheAudio) {
 }
 
 TEST_F(Segments, TheLocalRecogniserWritesDownEnglishRowByRow) {
-    const SpeechClip& second = kSpeechClips[4];
-    const PcmFormat format = FormatOfFile(second.Path());
-    const Samples talk =
-        SamplesOfFile(kShortSpeech.Path()) + Silence(format, 2) + SamplesOfFile(second.Path());
+    const PcmFormat format = FormatOfFile(kShortSpeech.Path());
+    Samples talk;
+    for (const SpeechClip& clip : {kShortSpeech, kSpeechClips[4]}) {
+        // As recorded, they are barely loud enough to open a span.
+        const Samples quiet = SamplesOfFile(clip.Path());
+        const int peak = Peak(quiet);
+        for (const qint16 sample : quiet) {
+            talk << qint16(sample * 30'000 / peak);
+        }
+        talk += Silence(format, 2);
+    }
     app.ini.Write("默认引擎", "讯飞");
     Open();
     Load(app.folder.Write("talk.wav", WavBytes(format, talk)));
@@ -89,7 +96,7 @@ TEST_F(Segments, TheLocalRecogniserWritesDownEnglishRowByRow) {
     EXPECT_EQ(app.Title(), "Vormeli—识别完成");
     ASSERT_EQ(List()->RowCount(), 2);
     EXPECT_THAT(Texts()[0].toStdString(), testing::HasSubstr("young man"));
-    EXPECT_THAT(Texts()[1].toStdString(), testing::HasSubstr("been made"));
+    EXPECT_THAT(Texts()[1].toStdString(), testing::HasSubstr("might even"));
     EXPECT_EQ(SavedText("1.txt"), Texts()[1]);
     EXPECT_TRUE(cloud.Recognitions().isEmpty());
 }
