@@ -90,11 +90,6 @@ TEST_F(MeetingTest, TheSegmentsJoinedAreTheWholeRecordingThoughTheWindowIsBlocke
     EXPECT_EQ(SavedText(Folder()), QString("你好").repeated(segments.size()));
     EXPECT_EQ(FormatOfFile(Folder() + "/完整录音.wav"), (PcmFormat{22050, 2}));
     EXPECT_EQ(app.Title(), "Vormeli");
-
-    EXPECT_NE(app.Text("透明标签4"), "00:00:00");
-    app.dialogs.ExpectMessage("是否将时间进行归零？");
-    app.Click("透明标签4");
-    EXPECT_EQ(app.Text("透明标签4"), "00:00:00");
 }
 
 TEST_F(MeetingTest, RowsKeepTheirOrderAndSpeakerBehindASlowFirstReply) {
@@ -438,6 +433,11 @@ TEST_F(MeetingTest, TheListIsEditedCopiedExportedAndCleared) {
     EXPECT_EQ(List().RowCount(), 0);
     EXPECT_EQ(app.Text("编辑框7"), "");
     EXPECT_TRUE(SavedText(Folder()).startsWith("你好你好"));
+
+    EXPECT_NE(app.Text("透明标签4"), "00:00:00");
+    app.dialogs.ExpectMessage("是否将时间进行归零？");
+    app.Click("透明标签4");
+    EXPECT_EQ(app.Text("透明标签4"), "00:00:00");
 }
 
 TEST_F(MeetingTest, TheSettingsWindowLimitsTheIntervalAndStoresEveryChoice) {
