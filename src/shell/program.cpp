@@ -41,14 +41,17 @@ Program::Program(Environment environment)
 
 Program::~Program() {
     workers_.AbandonAll();
+    const bool meetingUnsaved = pages_.meeting->NeedsBackup();
     window_.reset();
     // An update ends the program at a moment that the user did not choose: the new version restores the
     // texts.
     if (remote_->HasHandedOver()) {
         return;
     }
-    for (const char* backup : {kLiveTextBackup, kProofreadingBackup}) {
-        QFile::remove(folders_.Get().tempFolder + backup);
+    const QString temp = folders_.Get().tempFolder;
+    QFile::remove(temp + kProofreadingBackup);
+    if (!meetingUnsaved) {
+        QFile::remove(temp + kLiveTextBackup);
     }
 }
 
