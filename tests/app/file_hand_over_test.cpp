@@ -4,13 +4,13 @@
 #include "core/files.h"
 #include "core/text.h"
 #include "file_panel_fixture.h"
+#include "harness/document_text.h"
 #include "harness/served_app.h"
 #include "support/dock.h"
 #include "support/recorded_speech.h"
 #include "toolkit/list/list_view.h"
 #include "workflow/segments/segment_panel.h"
 #include "workspace/editor/proof_edit.h"
-#include "workspace/rtf/rtf_reader.h"
 
 namespace vormeli::test {
 namespace {
@@ -44,16 +44,9 @@ protected:
         app.dialogs.ExpectFiles({app.folder.Path("saved")});
         app.Click(button);
         const QString path = app.folder.Path("saved.rtf");
-        const std::optional<RichContent> content = ReadRtf(BytesOf(path));
+        const QString text = DocumentText(path);
         QFile::remove(path);
-        QStringList lines;
-        for (const auto& block : content.value_or(RichContent())) {
-            QString& line = lines.emplace_back();
-            for (const TextRun& run : std::get<RichParagraph>(block).runs) {
-                line += run.text;
-            }
-        }
-        return lines.join('|');
+        return text;
     }
 
     // Starts with a file server that has these switches, and returns once they have had their effect.
@@ -75,12 +68,12 @@ TEST_F(FileHandOver, TheTextIsSavedAsOftenAsWantedAndProofreadWithItsAudio) {
     app.Find<QAbstractButton>("选择框10")->click();
     Pick(Lettered("a.b.wav", "xyz"));
     Settle();
-    EXPECT_EQ(Saved("按钮9"), "  xy|  z");
+    EXPECT_EQ(Saved("按钮9"), "  xy\n  z");
     EXPECT_EQ(app.dialogs.LastFileRequest().proposedName, "a.b");
     Type(app.Find("编辑框6"), "改过");
     EXPECT_EQ(Saved("按钮9"), "改过");
     ShowTab(1);
-    EXPECT_EQ(Saved("按钮26"), "  zh:xzh:y|  zh:z");
+    EXPECT_EQ(Saved("按钮26"), "  zh:xzh:y\n  zh:z");
     EXPECT_EQ(app.dialogs.LastFileRequest().proposedName, "a.b英文翻译");
     EXPECT_EQ(app.CurrentPage(), 2);
 
