@@ -121,6 +121,7 @@ Pages Program::BuildPages() {
             .dialogs = environment_.dialogs,
             .desktop = environment_.desktop,
             .pace = environment_.pace,
+            .meetingIsBusy = [this] { return pages_.meeting->IsBusy(); },
         }),
         .translation = new TranslationPage(translator_, environment_.dialogs),
         .segments = new SegmentPanel({

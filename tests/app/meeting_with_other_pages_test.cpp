@@ -37,6 +37,19 @@ TEST_F(MeetingWithOtherPages, SpokenEnglishBecomesARowThoughAnotherEngineIsChose
     EXPECT_TRUE(cloud.Recognitions().isEmpty());
 }
 
+TEST_F(MeetingWithOtherPages, TheEndOfABatchDoesNotShutTheComputerDownUnderIt) {
+    app.ini.WriteSwitch("批量记忆4", true);
+    Open("云知声");
+    Record();
+    app.ClickToolbar("批量转换");
+
+    app.dialogs.ExpectMessage("已取消关闭计算机");
+    app.Click("按钮23");
+
+    ASSERT_TRUE(WaitUntil([&] { return app.dialogs.AllShown(); }));
+    EXPECT_EQ(app.desktop.shutDowns, 0);
+}
+
 TEST_F(MeetingWithOtherPages, ItsRowsReachTheEditorWhileItGoesOn) {
     Open("云知声");
     app.Click("按钮50");

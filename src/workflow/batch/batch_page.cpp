@@ -241,7 +241,12 @@ void BatchPage::RunEndActions() {
         needs_.dialogs.Tell("批量转换完毕！请查阅文件");
     }
     // While the message was open, the user may have closed the program or started another run.
-    if (options.shutDown && !closing_ && !run_->IsOn()) {
+    if (!options.shutDown || closing_ || run_->IsOn()) {
+        return;
+    }
+    if (needs_.meetingIsBusy()) {
+        needs_.dialogs.Tell("批量转换完毕！会议录音尚未结束，已取消关闭计算机。");
+    } else {
         needs_.desktop.ShutDownWindows();
     }
 }
