@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "core/files.h"
+#include "core/scratch_folder.h"
 #include "workflow/batch/result_names.h"
 #include "workspace/export/subtitles.h"
 
@@ -62,10 +63,7 @@ void KeepConvertedAudio(const QString& wav, const QString& stem, const std::stop
 
 BatchOutcome BatchFileJob::Run() {
     const QString& converted = file_.folders.convertedAudioFolder;
-    if (!CreateFolder(converted)) {
-        return BatchOutcome::Failed;
-    }
-    const QTemporaryDir scratch(converted + "/.batch-XXXXXX");
+    const ScratchFolder scratch(converted);
     const QString wav = scratch.path() + "/audio.wav";
     const RecognitionChoice choice = needs_.engineChoice.Current();
     if (!scratch.isValid() ||
