@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "audio/convert/converter.h"
+#include "audio/wav/wav_file_merge.h"
 #include "audio/wav/wav_normalize.h"
 #include "audio/wav/wav_splitter.h"
 #include "long_file.h"
@@ -77,6 +78,13 @@ void SplitMemory(benchmark::State& state) {
     });
 }
 BENCHMARK(SplitMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+void MergeMemory(benchmark::State& state) {
+    CompareMemory(state, true, [](const QString& path) {
+        return MergeWavFilesInto({path, path}, path + ".wav");
+    });
+}
+BENCHMARK(MergeMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace vormeli::bench

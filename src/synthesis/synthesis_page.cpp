@@ -22,6 +22,14 @@ constexpr int kEngineTabsWidth = 420;
 constexpr int kHeadingHeight = 26;
 constexpr int kFullBar = 100;
 
+bool SelectAllInputText(TextBox* box, Hotkey key) {
+    const bool selectAll = key == Hotkey{'A', kCtrl};
+    if (selectAll) {
+        SelectAllText(box);
+    }
+    return selectAll;
+}
+
 }  // namespace
 
 SynthesisPage::SynthesisPage(Needs needs)
@@ -41,13 +49,7 @@ SynthesisPage::SynthesisPage(Needs needs)
                             this)) {
     inputBox_->setPlaceholderText("在此输入或粘贴文字，选好声音后点击“开始转换”");
     connect(inputBox_, &TextBox::textChanged, this, &SynthesisPage::ShowInputLength);
-    OnKeyPress(inputBox_, [this](Hotkey key) {
-        const bool selectAll = key == Hotkey{'A', kCtrl};
-        if (selectAll) {
-            SelectAllText(inputBox_);
-        }
-        return selectAll;
-    });
+    OnKeyPress(inputBox_, [this](Hotkey key) { return SelectAllInputText(inputBox_, key); });
 }
 
 QWidget* SynthesisPage::BuildTop() {

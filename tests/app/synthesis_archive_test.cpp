@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "app/synthesis_page_fixture.h"
+#include "support/sound_server.h"
 
 namespace vormeli::test {
 namespace {
@@ -76,6 +77,53 @@ TEST_F(SynthesisArchive, SortsByTimeAloneAndARowWithoutItsFileKeepsItsName) {
 
     Import(Wav("gone.wav", Tone(kMono8k, 0.1)));
     EXPECT_NE(LastSound(), gone);
+}
+
+TEST_F(SynthesisArchive, OpensAndRevealsOnlyTheSelectedSound) {
+    Open();
+    Import(Wav("a.wav", Tone(kMono8k, 0.1)));
+    Import(Wav("b.wav", Tone(kMono8k, 0.1)));
+    for (const char* item : {"打开文件", "文件定位", "另存为其他位置", "声音文件夹"}) {
+        app.ChooseMenuItem("文字右键", item);
+    }
+    ClickCell(Archive(), 0);
+    app.ChooseMenuItem("文字右键", "打开文件");
+    app.ChooseMenuItem("文字右键", "文件定位");
+    const QString folder = app.folder.Path(kSoundFolder) + '/';
+    EXPECT_THAT(app.desktop.opened, ElementsAre(folder, folder + "a.wav"));
+    EXPECT_THAT(app.desktop.revealed, ElementsAre(folder + "a.wav"));
+}
+
+TEST_F(SynthesisArchive, ADoubleClickPlaysAndEveryTabsButtonStops) {
+    SoundServer speakers;
+    Open();
+    // Longer than any wait, so that silence can only come from the button.
+    Import(Wav("long.wav", Tone(kMono8k, 200)));
+    for (const auto& [tab, button] :
+         {std::pair("讯飞", "按钮15"), std::pair("百度", "按钮12"), std::pair("腾讯优图", "按钮47")}) {
+        ShowTab(tab);
+        speakers.Listen();
+        DoubleClickCell(Archive(), 0);
+        EXPECT_TRUE(WaitUntil([&] { return Peak(speakers.Heard()) > 1000; })) << tab;
+        app.Click(button);
+        EXPECT_TRUE(WaitUntil([&] {
+            const Samples heard = speakers.Heard();
+            return heard.size() > 4000 && Peak(heard.last(4000)) == 0;
+        })) << tab;
+    }
+    app.Close();
+}
+
+TEST_F(SynthesisArchive, ConvertingASoundOntoItselfLeavesItAsItIs) {
+    const QString mp3 = EncodeAudio(Wav("a.wav", Tone(kMono8k, 0.3)), app.folder.Path("a.mp3"));
+    Open();
+    Import(mp3);
+    ClickCell(Archive(), 0);
+    app.dialogs.ExpectFiles({LastSound().chopped(4)});
+    app.dialogs.ExpectMessage("已存在");
+    app.ChooseMenuItem("文字右键", "转换为MP3格式");
+    ASSERT_TRUE(WaitUntil([&] { return !app.desktop.revealed.isEmpty(); }));
+    EXPECT_TRUE(BytesOf(LastSound()) == BytesOf(mp3));
 }
 
 TEST_F(SynthesisArchive, ExportsCopyOrConvertAndReportAFailure) {

@@ -153,6 +153,33 @@ TEST_F(CloudSynthesis, BaiduGetsItsQueryAndTheSettingsAreStored) {
     EXPECT_EQ(Slider("滑块条4")->value(), 2);
 }
 
+TEST_F(CloudSynthesis, OnlyBaidusAudioGoesThroughTheProxy) {
+    LoopbackServer proxy;
+    proxy.Route("GET", kBaiduPath, {.body = tone});
+    app.ini.Write("代理设置", proxy.HostAndPort());
+    Open("百度");
+    Speak("按钮20", "甲");
+    ShowTab("腾讯优图");
+    Speak("按钮46", "乙");
+    EXPECT_EQ(Archive()->RowCount(), 2);
+    EXPECT_THAT(NewTexts(), ElementsAre("乙"));
+    ASSERT_EQ(proxy.Requests().size(), 1);
+    EXPECT_EQ(proxy.Requests()[0].Query("tok"), CloudServices::kBaiduToken);
+}
+
+TEST_F(CloudSynthesis, TheVoiceTestsAreHeardAndAddNoRow) {
+    SoundServer speakers;
+    for (const auto& [tab, picture] : {std::pair("百度", "图片框7"), std::pair("腾讯优图", "图片框37")}) {
+        Open(tab);
+        speakers.Listen();
+        app.Click(picture);
+        EXPECT_TRUE(WaitUntil([&] { return Peak(speakers.Heard()) > 1000; })) << tab;
+        EXPECT_THAT(NewTexts(), ElementsAre("您好，Vormeli声音播放测试，播放完毕"));
+        EXPECT_EQ(Archive()->RowCount(), 0);
+        app.Close();
+    }
+}
+
 TEST_F(CloudSynthesis, YoutuGetsASignedUtf8Body) {
     Open("腾讯优图");
     ChooseItem(app.Find("组合框6"), "喜道公子");

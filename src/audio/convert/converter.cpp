@@ -12,6 +12,7 @@
 #include "core/files.h"
 #include "core/paths.h"
 #include "core/random.h"
+#include "core/scratch_folder.h"
 
 namespace vormeli {
 
@@ -102,12 +103,8 @@ Output Converter::ConvertToPcmEntry(const QString& in, PcmEntry entry, std::stop
     if (!in.endsWith("mp3", Qt::CaseInsensitive)) {
         return ConvertToWav8k(in, channels, abort);
     }
-    const QString tempFolder = folders_.Get().tempFolder;
-    if (!CreateFolder(tempFolder)) {
-        return std::nullopt;
-    }
-    const QTemporaryDir scratch(tempFolder + "/.decoding-XXXXXX");
-    const QString decoded = scratch.path() + '/' + GetFileName(in) + ".wav";
+    const ScratchFolder scratch(folders_.Get().tempFolder);
+    const QString decoded = scratch.filePath(GetFileName(in) + ".wav");
     const bool ready = scratch.isValid() && ConvertWav8k(in, channels, decoded, abort);
     return ready ? ConvertToWav8k(decoded, channels, abort) : std::nullopt;
 }

@@ -9,12 +9,15 @@
 #include "audio/wav/wav_header.h"
 #include "audio/wav/wav_layout.h"
 #include "core/files.h"
+#include "platform/disk_sync.h"
 
 namespace vormeli {
 
 namespace {
 
 constexpr qint64 kCopyBlock = 1 << 18;
+// Nothing interrupts a wait for the disk, so it must never have much to catch up on.
+constexpr qint64 kSyncStep = 1 << 24;
 
 struct Span {
     QByteArray header;
@@ -59,7 +62,12 @@ bool CutWavFile(const QString& source, qint64 start, qint64 length, const QStrin
 bool WriteHeaderAndRange(const QString& target, const QByteArray& header, QIODevice& source, qint64 position,
                          qint64 count, std::stop_token abort) {
     QSaveFile out(target);
-    if (!source.seek(position) || !out.open(QIODevice::WriteOnly) || out.write(header) != header.size()) {
+    return out.open(QIODevice::WriteOnly) && out.write(header) == header.size() &&
+           AppendRange(out, source, position, count, abort) && out.flush() && out.commit();
+}
+
+bool AppendRange(QFileDevice& out, QIODevice& source, qint64 position, qint64 count, std::stop_token abort) {
+    if (!source.seek(position)) {
         return false;
     }
     while (count > 0) {
@@ -67,9 +75,13 @@ bool WriteHeaderAndRange(const QString& target, const QByteArray& header, QIODev
         if (block.isEmpty() || abort.stop_requested() || out.write(block) != block.size()) {
             return false;
         }
+        const bool syncIsDue = out.pos() % kSyncStep < block.size();
+        if (syncIsDue && !SyncToDisk(out)) {
+            return false;
+        }
         count -= block.size();
     }
-    return out.flush() && out.commit();
+    return true;
 }
 
 }  // namespace vormeli

@@ -1,21 +1,36 @@
 #include "audio/wav/wav_file_merge.h"
 
+#include <QFile>
+#include <QSaveFile>
+
+#include "audio/wav/wav_cut.h"
+#include "audio/wav/wav_layout.h"
 #include "audio/wav/wav_merge.h"
-#include "core/files.h"
 
 namespace vormeli {
 
 bool MergeWavFilesInto(const QStringList& inputs, const QString& out, std::stop_token abort) {
-    QList<QByteArray> contents;
-    for (const QString& input : inputs) {
-        const std::optional<QByteArray> bytes = ReadWholeFile(input);
-        if (!bytes || abort.stop_requested()) {
+    WavMergePlan plan;
+    for (const QString& path : inputs) {
+        QFile input(path);
+        if (!OpenForReading(input) || abort.stop_requested()) {
             return false;
         }
-        contents << *bytes;
+        plan.Add(input);
     }
-    const QByteArray merged = MergeWavFiles(contents);
-    return !merged.isEmpty() && !abort.stop_requested() && WriteWholeFile(out, merged);
+    const QByteArray header = plan.Header();
+    QSaveFile merged(out);
+    if (header.isEmpty() || !merged.open(QIODevice::WriteOnly) || merged.write(header) != header.size()) {
+        return false;
+    }
+    for (qsizetype index = 0; index < inputs.size(); ++index) {
+        QFile input(inputs[index]);
+        const WavMergePlan::Range range = plan.Ranges()[index];
+        if (!OpenForReading(input) || !AppendRange(merged, input, range.position, range.count, abort)) {
+            return false;
+        }
+    }
+    return merged.flush() && merged.commit();
 }
 
 }  // namespace vormeli

@@ -7,7 +7,8 @@
 
 namespace vormeli {
 
-// MergeWavFiles from files to a file. An input that cannot be read is a failure, not a gap.
+// MergeWavFiles from files to a file, in constant memory. An input that cannot be read is a failure, not a
+// gap.
 [[nodiscard]] bool MergeWavFilesInto(const QStringList& inputs, const QString& out,
                                      std::stop_token abort = {});
 

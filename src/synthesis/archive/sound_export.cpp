@@ -18,6 +18,10 @@ bool ExportSound(SoundExport kind, const QString& source, const QString& target,
     if (kind == SoundExport::ToWav) {
         return converter.ConvertWavStereo16k(source, target, abort);
     }
+    // Coding a sound over itself would only make it worse.
+    if (IsSameFile(source, target)) {
+        return true;
+    }
     // This conversion never replaces a file by itself.
     const QTemporaryDir scratch;
     const QString mp3 = scratch.filePath("sound.mp3");

@@ -11,6 +11,7 @@
 #include "core/random.h"
 #include "toolkit/controls.h"
 #include "toolkit/list/row_sorter.h"
+#include "toolkit/save_target.h"
 
 namespace vormeli {
 
@@ -35,7 +36,7 @@ TtsArchive::TtsArchive(Needs needs, QWidget* parent)
     list_->SetImages({Picture("row-sound")});
     list_->SetHint("转换好的声音会保存在这里，也可以右键导入已有的声音");
     BuildMenu();
-    connect(list_, &ListView::RightClicked, this, [this](const QPoint& at) { menu_->popup(at); });
+    connect(list_, &ListView::RightClicked, this, &TtsArchive::ShowArchiveMenu);
     connect(list_, &ListView::CellDoubleClicked, this, &TtsArchive::PlayArchiveItem);
     connect(list_, &ListView::HeaderClicked, this, &TtsArchive::OnArchiveColumnClick);
 }
@@ -118,6 +119,10 @@ void TtsArchive::SaveTtsArchive() {
     }
 }
 
+void TtsArchive::ShowArchiveMenu(const QPoint& at) {
+    menu_->popup(at);
+}
+
 void TtsArchive::PlayArchiveItem() {
     if (const QString path = list_->SelectedText(kPath); !path.isEmpty()) {
         needs_.playback.PlaySoundOnCurrentStream(path);
@@ -126,8 +131,9 @@ void TtsArchive::PlayArchiveItem() {
 
 void TtsArchive::OnArchiveColumnClick(int column) {
     if (column == kTime) {
-        sortDescending_ = !sortDescending_;
-        SortListViewRows(*list_, kTime, {.kind = RowSortKind::DateTime, .ascending = !sortDescending_});
+        archiveSortDescending_ = !archiveSortDescending_;
+        SortListViewRows(*list_, kTime,
+                         {.kind = RowSortKind::DateTime, .ascending = !archiveSortDescending_});
     }
 }
 
@@ -177,11 +183,11 @@ void TtsArchive::ExportArchiveItem(SoundExport kind) {
     if (source.isEmpty()) {
         return;
     }
-    const QString name = needs_.dialogs.ChooseFile(
-        {.kind = FileRequest::Kind::Save, .dialog = "通用对话框1", .filter = "音频文件|*.wav"});
-    const QString target = name + ExtensionOf(kind);
-    if (name.isEmpty() || (FileExists(target) && !needs_.dialogs.Confirm("“" + GetFileName(target, true) +
-                                                                         "”已存在，确定要替换吗？"))) {
+    const QString target = AskForSaveTarget(
+        needs_.dialogs,
+        {.kind = FileRequest::Kind::Save, .dialog = "通用对话框1", .filter = "音频文件|*.wav"},
+        ExtensionOf(kind));
+    if (target.isEmpty()) {
         return;
     }
     workers_.Compute(

@@ -52,6 +52,7 @@ private:
     void AppendTtsArchiveRow(const ArchivedSound& sound);
     void SaveTtsArchive();
 
+    void ShowArchiveMenu(const QPoint& at);
     void PlayArchiveItem();
     void OnArchiveColumnClick(int column);
     void OpenArchiveFile();
@@ -65,7 +66,7 @@ private:
     Needs needs_;
     ListView* list_;
     QMenu* menu_;
-    bool sortDescending_ = false;
+    bool archiveSortDescending_ = false;
     // Given to jobs, whose files may be yet to come.
     QSet<QString> reserved_;
     Workers workers_;

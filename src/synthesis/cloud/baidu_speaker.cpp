@@ -37,9 +37,10 @@ QByteArray FetchBaiduTextToAudio(const SpeechAccess& access, const QString& toke
 }  // namespace
 
 Speaker OpenBaiduSpeaker(const SpeechAccess& access, SpeechPurpose /*purpose*/, std::stop_token abort) {
-    return [access, token = GetBaiduTtsToken(access.services.baidu, abort), abort](
+    return [access, baiduTtsToken = GetBaiduTtsToken(access.services.baidu, abort), abort](
                const QString& text, const VoiceSettings& settings, const QString& path) {
-        return SaveReplyAudio(FetchBaiduTextToAudio(access, token, text, settings, abort), path, abort);
+        return SaveReplyAudio(FetchBaiduTextToAudio(access, baiduTtsToken, text, settings, abort), path,
+                              abort);
     };
 }
 

@@ -50,8 +50,8 @@ bool QttsSession::SynthesizeWithQtts(const QString& text, const QttsSessionParam
     EndQttsSession();
     BeginQttsSession(params);
     const QByteArray bytes = EncodeGbk(text);
-    if (sessionId_.isEmpty() ||
-        library_->textPut(sessionId_.constData(), bytes.constData(), bytes.size(), "") != 0) {
+    if (qttsSessionId_.isEmpty() ||
+        library_->textPut(qttsSessionId_.constData(), bytes.constData(), bytes.size(), "") != 0) {
         return false;
     }
     const std::optional<QByteArray> samples = CollectQttsAudio(text.size(), abort);
@@ -74,8 +74,8 @@ bool QttsSession::Init(const QString& serverUrl, const QString& appId, const QSt
 }
 
 void QttsSession::EndQttsSession() {
-    if (!sessionId_.isEmpty()) {
-        library_->sessionEnd(sessionId_.constData(), EncodeGbk(u"正常关闭").constData());
+    if (!qttsSessionId_.isEmpty()) {
+        library_->sessionEnd(qttsSessionId_.constData(), EncodeGbk(u"正常关闭").constData());
     }
 }
 
@@ -84,7 +84,7 @@ void QttsSession::BeginQttsSession(const QttsSessionParams& params) {
     const QString text = QString("ssm=%1,ent=%2,vcn=%3,spd=%4,vol=%5,ttp=%6,tte=%7,bgs=%8,aue=%9,auf=%10")
                              .arg(params.ssm, params.ent, params.vcn, params.spd, params.vol, params.ttp,
                                   params.tte, params.bgs, coding, params.auf);
-    sessionId_ = library_->sessionBegin(EncodeGbk(text).constData(), nullptr);
+    qttsSessionId_ = library_->sessionBegin(EncodeGbk(text).constData(), nullptr);
 }
 
 std::optional<QByteArray> QttsSession::CollectQttsAudio(qsizetype textLength, std::stop_token abort) {
@@ -93,7 +93,7 @@ std::optional<QByteArray> QttsSession::CollectQttsAudio(qsizetype textLength, st
     for (int status = 0; status != kSynthesisComplete;) {
         unsigned size = 0;
         int error = 0;
-        const void* chunk = library_->audioGet(sessionId_.constData(), &size, &status, &error);
+        const void* chunk = library_->audioGet(qttsSessionId_.constData(), &size, &status, &error);
         const bool received = chunk != nullptr && size != 0;
         if (received) {
             samples.append(static_cast<const char*>(chunk), size);

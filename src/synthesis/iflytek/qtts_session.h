@@ -61,7 +61,7 @@ private:
     // These belong to whoever has the turn.
     std::optional<SynthesisLibrary> library_;
     std::optional<bool> started_;
-    QByteArray sessionId_;
+    QByteArray qttsSessionId_;
 };
 
 }  // namespace vormeli

@@ -6,6 +6,9 @@
 
 namespace vormeli {
 
+// The flags and the time that follow these bytes differ from server to server.
+constexpr QByteArrayView kGzipMagic = "\x1F\x8B\x08";
+
 class GzipCodec {
 public:
     // False when the zlib at hand is not the one that the program was built for.
@@ -17,7 +20,7 @@ public:
     QByteArray Decompress(const QByteArray& bytes, bool* complete = nullptr,
                           qint64 limit = kHttpBodyLimit) const;
 
-    static bool IsGzip(QByteArrayView bytes) { return bytes.startsWith("\x1F\x8B\x08"); }
+    static bool IsGzip(QByteArrayView bytes) { return bytes.startsWith(kGzipMagic); }
 };
 
 }  // namespace vormeli

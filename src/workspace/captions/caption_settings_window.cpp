@@ -1,5 +1,7 @@
 #include "workspace/captions/caption_settings_window.h"
 
+#include <QTimer>
+
 #include "toolkit/controls.h"
 #include "toolkit/layouts.h"
 
@@ -17,6 +19,7 @@ CaptionSettingsWindow::CaptionSettingsWindow(QuorinLyricsWindow& captionWindow, 
                                              QWidget* owner)
     : ToolWindow("会议字幕显示设置", owner), captionWindow_(captionWindow) {
     SetContent(Row({{MakeFontGroup(), 1}, {MakeColorGroup(dialogs), 1}}), {478, 256});
+    (new QTimer(this))->setObjectName("时钟1");
 }
 
 void CaptionSettingsWindow::ApplyCaptionFont() {

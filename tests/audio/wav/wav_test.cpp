@@ -3,6 +3,7 @@
 
 #include "audio/wav/little_endian.h"
 #include "audio/wav/wav_cut.h"
+#include "audio/wav/wav_file_merge.h"
 #include "audio/wav/wav_header.h"
 #include "audio/wav/wav_merge.h"
 #include "audio/wav/wav_normalize.h"
@@ -182,6 +183,27 @@ TEST_F(WavTest, AMergeTakesWhatIsReallyThere) {
     EXPECT_EQ(MergeWavFiles({wav.left(101), whole}), Stereo(samples.first(28) + part));
     EXPECT_EQ(MergeWavFiles({whole, WithExtras(whole, {}, kTags)}), Stereo(part + part));
     EXPECT_EQ(MergeWavFiles({WithExtras(whole, {}, "FACT" + kFact.mid(4))}), WithExtras(whole, {}, kFact));
+}
+
+TEST_F(WavTest, AMergeOfFilesIsWholeOrLeavesTheOlderFile) {
+    const QList<QByteArray> contents{"short", wav.left(103), WithExtras(wav, {}, kTags), "short", wav};
+    QStringList inputs;
+    for (const QByteArray& content : contents) {
+        inputs << run.Write(QString::number(inputs.size()) + ".wav", content);
+    }
+    const QString out = run.Write("merged.wav", "older");
+    std::stop_source aborted;
+    aborted.request_stop();
+    EXPECT_FALSE(MergeWavFilesInto(inputs, out, aborted.get_token()));
+    EXPECT_FALSE(MergeWavFilesInto(inputs + QStringList{run.Path("missing.wav")}, out));
+    {
+        const FullDisk disk(1'000'000);
+        EXPECT_FALSE(MergeWavFilesInto(inputs, out));
+    }
+    EXPECT_EQ(BytesOf(out), "older");
+
+    EXPECT_TRUE(MergeWavFilesInto(inputs, out));
+    EXPECT_TRUE(BytesOf(out) == Stereo(samples.first(28) + samples + samples));
 }
 
 TEST_F(WavTest, DamagedHeadersNeverGiveAFileThatLiesAboutItsSize) {
