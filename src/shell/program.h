@@ -37,7 +37,8 @@ public:
 
     // Shows the main window.
     explicit Program(Environment environment);
-    // Joins every worker, then deletes the two backups: only a crash, a logout or an update leaves them.
+    // Joins every worker, then deletes the two backups: only an end that the user did not choose, or a full
+    // disk, leaves them.
     ~Program() override;
 
     MainWindow& Window() { return *window_; }

@@ -319,6 +319,18 @@ TEST_F(MeetingTest, ARunningRecordingRefusesWhatWouldDisturbIt) {
     EXPECT_EQ(app.Text("编辑框2"), "10");
 }
 
+TEST_F(MeetingTest, ClosingOnAFullDiskKeepsTheBackupOfTheWords) {
+    Open("云知声");
+    Record();
+    ASSERT_TRUE(WaitUntil([&] { return FileExists(app.folder.Path("Temp/会议录音备份.txt")); }));
+    {
+        const FullDisk disk(0);
+        app.Close();
+    }
+    app.Start();
+    EXPECT_TRUE(app.Text("编辑框7").startsWith("你好"));
+}
+
 TEST_F(MeetingTest, AFullDiskOrALostDeviceEndsTheRecordingWithAMessage) {
     Open("云知声");
     Record();

@@ -44,6 +44,7 @@ public:
 
     bool IsRecording() const { return recording_; }
     bool IsFinished() const { return !recording_ && queue_.IsEmpty(); }
+    bool HasUnsavedText() const { return textFailed_; }
     QString Folder() const { return plan_.folder; }
     qint64 RecordedSeconds() const { return segmentRecorder_.RecordedSeconds(); }
     QString TitleWord() const { return queue_.TitleWord(); }

@@ -75,6 +75,10 @@ bool MeetingPage::IsBusy() const {
     return recording_->IsBusy();
 }
 
+bool MeetingPage::HasUnsavedText() const {
+    return recording_->HasUnsavedText();
+}
+
 void MeetingPage::PrepareToClose() {
     closing_ = true;
     recording_->Close();

@@ -55,6 +55,7 @@ public:
 
     void Arrange() override;
     bool IsBusy() const override;
+    bool HasUnsavedText() const;
     void PrepareToClose() override;
 
     void RecordOnly();
