@@ -42,16 +42,16 @@ Program::Program(Environment environment)
 
 Program::~Program() {
     workers_.AbandonAll();
-    // After a full disk the backup may be the only copy of a meeting's words.
-    const bool meetingIsSaved = !pages_.meeting->HasUnsavedText();
+    const bool meetingUnsaved = pages_.meeting->NeedsBackup();
     window_.reset();
     // The user did not choose the moment of a logout or an update, so the next start restores the texts.
     if (interrupted_ || remote_->HasHandedOver()) {
         return;
     }
-    QFile::remove(folders_.Get().tempFolder + kProofreadingBackup);
-    if (meetingIsSaved) {
-        QFile::remove(folders_.Get().tempFolder + kLiveTextBackup);
+    const QString temp = folders_.Get().tempFolder;
+    QFile::remove(temp + kProofreadingBackup);
+    if (!meetingUnsaved) {
+        QFile::remove(temp + kLiveTextBackup);
     }
 }
 

@@ -72,10 +72,6 @@ bool LiveRecording::IsBusy() const {
     return std::ranges::any_of(sessions_, [](const auto& session) { return !session->IsFinished(); });
 }
 
-bool LiveRecording::HasUnsavedText() const {
-    return std::ranges::any_of(sessions_, [](const auto& session) { return session->HasUnsavedText(); });
-}
-
 QString LiveRecording::SessionFolder() const {
     return sessions_.empty() ? needs_.folders.Get().meetingRecordingFolder + "/" + todayFolderName_
                              : sessions_.back()->Folder();

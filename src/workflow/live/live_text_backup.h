@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include "core/output_folders.h"
 #include "core/workers.h"
 
@@ -12,6 +14,8 @@ namespace vormeli {
 class LiveTextBackup {
 public:
     explicit LiveTextBackup(const Folders& folders) : folders_(folders) {}
+    // The file then holds the latest text.
+    ~LiveTextBackup();
 
     QString Read() const;
     // An empty text leaves the last one in the file.
@@ -22,7 +26,7 @@ private:
 
     const Folders& folders_;
     QString waiting_;
-    Workers workers_;
+    std::optional<Workers> workers_{std::in_place};
 };
 
 }  // namespace vormeli

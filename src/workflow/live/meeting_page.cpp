@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "core/files.h"
 #include "core/text.h"
 #include "toolkit/controls.h"
 #include "toolkit/layouts.h"
@@ -75,10 +76,6 @@ bool MeetingPage::IsBusy() const {
     return recording_->IsBusy();
 }
 
-bool MeetingPage::HasUnsavedText() const {
-    return recording_->HasUnsavedText();
-}
-
 void MeetingPage::PrepareToClose() {
     closing_ = true;
     recording_->Close();
@@ -98,6 +95,11 @@ void MeetingPage::RecordOnly() {
 
 void MeetingPage::RestoreBackup() {
     results_->RestoreBackup();
+    textRestored_ = !results_->LiveText().isEmpty();
+}
+
+bool MeetingPage::NeedsBackup() const {
+    return !recording_->IsTextSaved();
 }
 
 void MeetingPage::BuildBars() {
@@ -204,11 +206,21 @@ void MeetingPage::StartLiveRecording() {
     if (clearRows) {
         results_->ClearRows();
     }
-    results_->ClearTexts();
+    if (SetRestoredTextAside()) {
+        results_->ClearTexts();
+    }
     ShowRunState(true);
     if (settingsWindow_) {
         settingsWindow_->close();
     }
+}
+
+// After a crash the meeting goes on, and so does the user, at once. The words from before it are in no folder
+// yet, and the first new ones replace the backup.
+bool MeetingPage::SetRestoredTextAside() {
+    const QString text = results_->LiveText();
+    return !std::exchange(textRestored_, false) || text.isEmpty() ||
+           WriteTextFile(recording_->SessionFolder() + kLiveTextBackup, text);
 }
 
 void MeetingPage::ShowRunState(bool recording) {

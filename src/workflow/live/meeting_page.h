@@ -55,12 +55,13 @@ public:
 
     void Arrange() override;
     bool IsBusy() const override;
-    bool HasUnsavedText() const;
     void PrepareToClose() override;
 
     void RecordOnly();
     // Brings back the live text that a crash left behind.
     void RestoreBackup();
+    // True when the backup is the only copy of the latest recording's words.
+    bool NeedsBackup() const;
 
 signals:
     void FullRecordingRecognitionRequested(const QString& path);
@@ -76,6 +77,7 @@ private:
     void ToggleRecording();
     RecordingSettingsWindow* OpenRecordingSettings();
     void StartLiveRecording();
+    bool SetRestoredTextAside();
     void ShowRunState(bool recording);
 
     // In meeting_menu.cpp.
@@ -85,6 +87,13 @@ private:
     void AddAudioItems(QMenu* menu);
     // The latest recording's full-quality files that exist, the microphone's first.
     QStringList FullRecordings() const;
+    void ShowRecordingListMenu(QMenu* menu, QAction* recognize, const QPoint& at);
+    void ArrangeRecordingText();
+    void ExportRecordingListXls();
+    void ExportRecordingListDocument();
+    void ExportRecordingListText();
+    void ExportRecordingListSrt();
+    void ExportSegmentAudio();
     void OpenSessionRecordings();
     void OpenRecordingFolder();
     void RecognizeFullRecording();
@@ -104,6 +113,7 @@ private:
     SpeakerPanel* speakers_;
     QPointer<RecordingSettingsWindow> settingsWindow_;
     MeetingCaptions captions_;
+    bool textRestored_ = false;
     bool closing_ = false;
     std::unique_ptr<LiveRecording> recording_;
 };

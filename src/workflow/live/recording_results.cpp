@@ -7,7 +7,6 @@
 #include <QTabBar>
 
 #include "core/files.h"
-#include "toolkit/keys.h"
 #include "toolkit/layouts.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/theme.h"
@@ -117,23 +116,25 @@ void RecordingResults::SetUpList(Playback& playback) {
             playback.PlayWithMci(audio->second);
         }
     });
-    OnKeyPress(list_, [this](Hotkey key) {
-        if (key.code == kKeyDelete) {
-            DeleteRecordingListRow();
-            return true;
-        }
-        if (key == Hotkey{'C', kCtrl}) {
-            CopyRecordingRowText();
-            return true;
-        }
-        return false;
-    });
+    OnKeyPress(list_, [this](Hotkey key) { return HandleRecordingListKey(key); });
+}
+
+bool RecordingResults::HandleRecordingListKey(Hotkey key) {
+    if (key.code == kKeyDelete) {
+        DeleteRecordingListRow();
+        return true;
+    }
+    if (key == Hotkey{'C', kCtrl}) {
+        CopyRecordingRowText();
+        return true;
+    }
+    return false;
 }
 
 void RecordingResults::AddPageSwitch() {
     auto* picture = new PictureBox("图片框3", Icon("text", kAccentColor), {20, 20}, "切换列表显示与文本显示");
     setCornerWidget(picture);
-    connect(picture, &PictureBox::clicked, this, [this] { setCurrentIndex(1 - currentIndex()); });
+    connect(picture, &PictureBox::clicked, this, &RecordingResults::ToggleRecordingListPage);
     connect(this, &QTabWidget::currentChanged, picture,
             [picture](int page) { picture->setIcon(Icon(page == 0 ? "text" : "list", kAccentColor)); });
 }

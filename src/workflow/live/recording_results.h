@@ -6,6 +6,7 @@
 
 #include "audio/player/playback.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/keys.h"
 #include "toolkit/list/list_view.h"
 #include "toolkit/text_box.h"
 #include "workflow/live/live_text_backup.h"
@@ -41,7 +42,9 @@ public:
 
 private:
     void SetUpList(Playback& playback);
+    bool HandleRecordingListKey(Hotkey key);
     void AddPageSwitch();
+    void ToggleRecordingListPage() { setCurrentIndex(1 - currentIndex()); }
     void RemoveRow(RowId id);
     bool ConfirmClearing() const;
 
