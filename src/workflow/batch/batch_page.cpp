@@ -113,7 +113,7 @@ void BatchPage::BuildButtonBar() {
              button("按钮21", ">", "add", "选择录音或视频文件", &BatchPage::AddFilesToQueue),
              button("按钮22", "添加目录", "add-folder", "添加目录及其子目录中的录音和视频",
                     &BatchPage::AddFolderToQueue),
-             button("按钮51", "内容监控", "search", "设定要监控的关键词", &BatchPage::OpenKeywordWindow),
+             button("按钮51", "内容监控", "search", "设定要监控的关键词", &BatchPage::OpenTextToolWindow),
              button("按钮30", "文件存储", "folder", "打开存放识别结果的文件夹", &BatchPage::OpenOutputFolder),
              runButton_}),
         this);
@@ -177,7 +177,7 @@ void BatchPage::OpenOutputFolder() {
     needs_.desktop.Open(needs_.folders.Get().resultTextFolder);
 }
 
-void BatchPage::OpenKeywordWindow() {
+void BatchPage::OpenTextToolWindow() {
     const auto apply = [this](const QStringList& keywords) { hits_->SetMonitoredKeywords(keywords); };
     OpenToolWindow(keywordWindow_, ini_, needs_.dialogs, apply, this);
 }

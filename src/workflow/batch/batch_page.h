@@ -72,7 +72,7 @@ private:
     void AddFilesToQueue();
     void AddFolderToQueue();
     void OpenOutputFolder();
-    void OpenKeywordWindow();
+    void OpenTextToolWindow();
     void OpenSubtitleIntervalWindow();
     void ToggleStatusListPage();
     void ShowListHeading();
