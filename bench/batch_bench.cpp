@@ -1,98 +1,64 @@
-#include <benchmark/benchmark.h>
-
-#include <QProcess>
-#include <QTimer>
-
-#include <algorithm>
-
-#include "harness/app.h"
 #include "measure.h"
-#include "support/cloud_services.h"
-#include "support/test_audio.h"
+#include "scene.h"
+#include "support/child_process.h"
 #include "workflow/batch/batch_queue.h"
 #include "workflow/batch/queue_row.h"
 
 namespace vormeli::bench {
 namespace {
 
-QStringList CopiesOfAnMp3(const test::RunDirectory& run, int count, double seconds) {
-    const QString wav =
-        run.Write("tone.wav", test::WavBytes(test::kMono8k, test::Tone(test::kMono8k, seconds)));
-    const QByteArray mp3 = test::BytesOf(test::EncodeAudio(wav, run.Path("tone.mp3")));
+struct BatchScene : OpenPage {
+    BatchScene(int count, double seconds) : OpenPage("批量转换") {
+        const QString wav =
+            app.folder.Write("tone.wav", test::WavBytes(test::kMono8k, test::Tone(test::kMono8k, seconds)));
+        const QByteArray mp3 = test::BytesOf(test::EncodeAudio(wav, app.folder.Path("tone.mp3")));
+        for (int number = 0; number < count; ++number) {
+            paths << app.folder.Write(QString("in/%1.mp3").arg(number), mp3);
+        }
+    }
+
+    // Until every row has its duration and is saved.
+    void AddFolder() {
+        app.dialogs.ExpectFiles({app.folder.Path("in")});
+        app.Click("按钮22");
+        Await([&] { return !queue->IsAdding() && queue->RowCount() == paths.size(); },
+              "the files were not added");
+    }
+
+    BatchQueue* queue = app.Find<BatchQueue>("超级列表框3");
     QStringList paths;
-    for (int number = 0; number < count; ++number) {
-        paths << run.Write(QString("in/%1.mp3").arg(number), mp3);
-    }
-    return paths;
+};
+
+FIGURES(BatchAdding) {
+    BatchScene scene(1000, 30);
+    double adding = 0;
+    const Figure stall = LongestStall("Batch: longest stall while adding them",
+                                      [&] { adding = Milliseconds([&] { scene.AddFolder(); }); });
+    const double probing = Milliseconds([&] {
+        for (const QString& path : scene.paths.first(100)) {
+            test::RunTool("ffprobe", {"-v", "error", path});
+        }
+    });
+    return {{"Batch: adding a folder of 1,000 files", "ms", adding, probing, "ffprobe on 100", probing},
+            stall};
 }
 
-BatchQueue* OpenBatchPage(test::App& app) {
-    app.Start();
-    app.ClickToolbar("批量转换");
-    return app.Find<BatchQueue>("超级列表框3");
+double PeakOfQueue(int count) {
+    BatchScene scene(count, 10);
+    scene.AddFolder();
+    const double peak = PeakMebibytes([&] {
+        scene.app.Click("按钮23");
+        Await([&] { return scene.app.Text("按钮23") == "开始转换"; }, "the queue did not end");
+    });
+    Require(scene.queue->ColumnTexts(QueueColumn::kStatus) == QStringList(count, QueueStatus::kDone),
+            "the queue was not converted");
+    return peak;
 }
 
-// Until every row has its duration and is saved.
-void AddingAThousandFiles(benchmark::State& state, bool dropped) {
-    for ([[maybe_unused]] auto iteration : state) {
-        test::App app;
-        const QStringList paths = CopiesOfAnMp3(app.folder, 1000, 30);
-        BatchQueue* queue = OpenBatchPage(app);
-        QElapsedTimer sinceBeat;
-        qint64 longestStall = 0;
-        QTimer heart;
-        QObject::connect(&heart, &QTimer::timeout,
-                         [&] { longestStall = std::max(longestStall, sinceBeat.restart()); });
-        heart.start(1);
-        sinceBeat.start();
-        const auto add = [&] {
-            if (dropped) {
-                test::DropFiles(queue, paths);
-            } else {
-                app.dialogs.ExpectFiles({app.folder.Path("in")});
-                app.Click("按钮22");
-            }
-            if (!test::WaitUntil([&] { return !queue->IsAdding() && queue->RowCount() == paths.size(); })) {
-                state.SkipWithError("the files were not added");
-            }
-        };
-        const auto probe = [&] {
-            for (const QString& path : paths.first(100)) {
-                QProcess::execute("ffprobe", {"-v", "quiet", path});
-            }
-        };
-        state.counters["add_1000_s"] = Measure(add).seconds;
-        state.counters["longest_stall_ms"] = double(longestStall);
-        state.counters["ffprobe_100_s"] = Measure(probe).seconds;
-    }
+FIGURES(BatchMemory) {
+    const double brief = PeakOfQueue(10);
+    return {FlatMemory("Batch: memory over a queue of 150 files", PeakOfQueue(150), "10 files", brief)};
 }
-BENCHMARK_CAPTURE(AddingAThousandFiles, folder, false)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(AddingAThousandFiles, drop, true)->Iterations(1)->Unit(benchmark::kSecond);
-
-// The server shares the process and keeps all that it is sent, so the files are short.
-void BatchRunMemory(benchmark::State& state) {
-    const auto megabytes = [&](int count) {
-        const test::CloudServices cloud;
-        test::App app;
-        app.folder.Write("services.ini", cloud.ServicesIni());
-        BatchQueue* queue = OpenBatchPage(app);
-        test::DropFiles(queue, CopiesOfAnMp3(app.folder, count, 0.1));
-        const auto run = [&] {
-            app.Click("按钮23");
-            if (!test::WaitUntil([&] { return app.Text("按钮23") == "开始转换"; },
-                                 std::chrono::minutes(10)) ||
-                queue->ColumnTexts(QueueColumn::kStatus) != QStringList(count, QueueStatus::kDone)) {
-                state.SkipWithError("the queue was not converted");
-            }
-        };
-        return Measure(run).peakMegabytes;
-    };
-    for ([[maybe_unused]] auto iteration : state) {
-        state.counters["files_20_mb"] = megabytes(20);
-        state.counters["files_200_mb"] = megabytes(200);
-    }
-}
-BENCHMARK(BatchRunMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace vormeli::bench

@@ -1,84 +1,69 @@
-#include <benchmark/benchmark.h>
-
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 
-#include <algorithm>
 #include <atomic>
 
-#include "harness/app.h"
-#include "long_file.h"
+#include "core/files.h"
 #include "measure.h"
-#include "support/loopback_server.h"
+#include "scene.h"
 #include "workflow/file/file_panel.h"
 
 namespace vormeli::bench {
 namespace {
 
-struct FileFigures {
-    bool finished = false;
-    double millisecondsPerPiece = 0;
-    double longestStallMilliseconds = 0;
-    double peakMegabytes = 0;
+// Each piece's text must reach the disk, so a slow disk shows in the time for a piece.
+double SyncedWriteMilliseconds(const test::RunDirectory& folder) {
+    QList<double> times(21);
+    for (double& time : times) {
+        time = Milliseconds([&] { Require(WriteTextFile(folder.Path("sync.txt"), "字"), "cannot write"); });
+    }
+    return Median(times);
+}
+
+struct FileRunFigures {
+    Figure piece;
+    Figure stall;
+    double peak = 0;
 };
 
-// From the drop to the last text, against a server that answers at once and with the waits paced away.
-FileFigures RecognizeMinutes(int minutes) {
+// From the drop to the last text.
+FileRunFigures Recognize(int minutes) {
     std::atomic<int> pieces = 0;
-    test::LoopbackServer server;
-    server.Route("POST", "/USCService/WebApi", [&](const test::ServedRequest&) {
-        server.ForgetRequests();
-        ++pieces;
-        return test::Reply{.body = QString("今天的会议记录，").repeated(12).toUtf8()};
-    });
-    test::App app;
-    app.folder.Write("services.ini", "[unisound]\nendpoint=" + server.Url().toUtf8() + '\n');
-    const QString path = LongFile(app.folder, test::kStereo8k, ".mp3", minutes);
-    app.Start(0.001);
-    app.ClickToolbar("录音转文字");
-
-    FileFigures figures;
-    QElapsedTimer run;
-    QElapsedTimer sinceTick;
-    QEventLoop loop;
-    QTimer ticks;
-    QObject::connect(&ticks, &QTimer::timeout, [&] {
-        figures.longestStallMilliseconds =
-            std::max(figures.longestStallMilliseconds, static_cast<double>(sinceTick.restart()));
-    });
-    QObject::connect(app.Window()->findChild<FilePanel*>(), &Page::TitleStatusChanged, &loop,
-                     [&](const QString& word) { word == "—识别中" ? run.start() : loop.quit(); });
-    const Measurement measurement = Measure([&] {
-        QCoreApplication::processEvents();
-        sinceTick.start();
-        ticks.start(2);
+    QElapsedTimer recognizing;
+    OpenPage page("录音转文字", [&] { ++pieces; });
+    test::App& app = page.app;
+    const QString path = LongRecording(app.folder, test::kStereo8k, ".mp3", minutes);
+    QObject::connect(app.Window()->findChild<FilePanel*>(), &Page::TitleStatusChanged,
+                     [&](const QString& word) {
+                         if (word == "—识别中") {
+                             recognizing.start();
+                         }
+                     });
+    const auto run = [&] {
         test::DropFiles(app.Find("编辑框8"), {path});
-        loop.exec();
-    });
-    figures.finished = app.Title().endsWith("—识别完成");
-    figures.millisecondsPerPiece = static_cast<double>(run.elapsed()) / std::max(pieces.load(), 1);
-    figures.peakMegabytes = measurement.peakMegabytes;
+        Await([&] { return recognizing.isValid() && !app.Title().endsWith("—识别中"); },
+              "the recognition did not end");
+    };
+    FileRunFigures figures;
+    figures.peak =
+        PeakMebibytes([&] { figures.stall = LongestStall("File: longest stall in three hours", run); });
+    Require(app.Title().endsWith("—识别完成") && pieces > minutes, "the recognition failed");
+    figures.piece = {.what = "File: time for each piece, beyond the waits",
+                     .unit = "ms",
+                     .ours = double(recognizing.elapsed()) / pieces,
+                     .limit = 25,
+                     .referenceName = "one write that waits for the disk",
+                     .reference = SyncedWriteMilliseconds(app.folder)};
     return figures;
 }
 
-void RecognizeLongFile(benchmark::State& state) {
-    for ([[maybe_unused]] auto round : state) {
-        const FileFigures brief = RecognizeMinutes(5);
-        const FileFigures lengthy = RecognizeMinutes(180);
-        if (!brief.finished || !lengthy.finished) {
-            state.SkipWithError("the recognition failed");
-        }
-        state.counters["piece_ms"] = lengthy.millisecondsPerPiece;
-        state.counters["piece_limit_ms"] = 25;
-        state.counters["stall_ms"] = lengthy.longestStallMilliseconds;
-        state.counters["stall_limit_ms"] = 100;
-        state.counters["5min_MB"] = brief.peakMegabytes;
-        state.counters["3h_MB"] = lengthy.peakMegabytes;
-        state.counters["ratio"] = lengthy.peakMegabytes / brief.peakMegabytes;
-    }
+FIGURES(FileRecognition) {
+    FileRunFigures longest;
+    const Figure memory = FlatMemory("File: memory to recognise three hours", [&](int minutes) {
+        longest = Recognize(minutes);
+        return longest.peak;
+    });
+    return {longest.piece, memory, longest.stall};
 }
-BENCHMARK(RecognizeLongFile)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace vormeli::bench

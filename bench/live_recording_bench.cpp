@@ -1,5 +1,3 @@
-#include <benchmark/benchmark.h>
-
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -8,82 +6,68 @@
 
 #include "harness/meeting.h"
 #include "measure.h"
+#include "scene.h"
 #include "workflow/live/segment_cutter.h"
 
-namespace vormeli {
+namespace vormeli::bench {
 namespace {
 
 // From a segment's last write to the arrival of its request. Unisound has no wait in between.
-void LiveRequestDelay(benchmark::State& state) {
+FIGURES(MeetingRequestDelay) {
     constexpr int kSegments = 20;
-    for ([[maybe_unused]] auto iteration : state) {
-        Guarded<QList<QDateTime>> arrivals;
-        test::Meeting meeting;
-        meeting.cloud.OnRecognition([&](const test::RecognitionRequest&) {
-            arrivals.Update([](QList<QDateTime>& times) { times << QDateTime::currentDateTime(); });
-            return "你好";
-        });
-        meeting.Open("云知声", 0.05);
-        meeting.Record();
-        if (!meeting.AwaitRows(kSegments)) {
-            state.SkipWithError("the rows did not come");
-            return;
-        }
-        const QFileInfoList files = QDir(meeting.app.folder.Path("Temp"))
-                                        .entryInfoList({"*.wav"}, QDir::Files, QDir::Time | QDir::Reversed);
-        QList<qint64> delays;
-        for (int i = 0; i < kSegments; ++i) {
-            delays << files[i].lastModified().msecsTo(arrivals.Get()[i]);
-        }
-        std::ranges::sort(delays);
-        state.counters["median_ms"] = double(delays[kSegments / 2]);
-        state.counters["worst_ms"] = double(delays.last());
+    Guarded<QList<QDateTime>> arrivals;
+    test::Meeting meeting;
+    AnswerAtOnce(meeting.cloud, [&] {
+        arrivals.Update([](QList<QDateTime>& times) { times << QDateTime::currentDateTime(); });
+    });
+    meeting.Open("云知声", 0.05);
+    meeting.Record();
+    Require(meeting.AwaitRows(kSegments), "the rows did not come");
+    const QFileInfoList files = QDir(meeting.app.folder.Path("Temp"))
+                                    .entryInfoList({"*.wav"}, QDir::Files, QDir::Time | QDir::Reversed);
+    Require(files.size() >= kSegments, "the segments are not there");
+    qint64 worst = 0;
+    for (int segment = 0; segment < kSegments; ++segment) {
+        const qint64 delay = files[segment].lastModified().msecsTo(arrivals.Get()[segment]);
+        Require(delay >= 0, "a request came before its segment");
+        worst = std::max(worst, delay);
     }
-    state.counters["limit_ms"] = 50;
+    return {{"Meeting: a segment's end to its request, worst of 20", "ms", double(worst), 50}};
 }
-BENCHMARK(LiveRequestDelay)->Iterations(1)->Unit(benchmark::kSecond);
 
-double PeakMegabytesOfRecording(int seconds) {
-    const QTemporaryDir folder;
+double PeakOfCutting(int minutes) {
+    const test::RunDirectory folder;
     const Guarded<LiveSettings> settings({.intervalSeconds = kLongestIntervalSeconds});
     const QByteArray second = test::PcmBytes(test::Tone(test::kStereo8k, 1));
-    const auto record = [&] {
+    const double peak = PeakMebibytes([&] {
         SegmentCutter cutter({.format = test::kStereo8k,
                               .pace = Pace(),
                               .settings = settings,
-                              .nextPath = [&] { return folder.filePath("segment.wav"); },
+                              .nextPath = [&] { return folder.Path("segment.wav"); },
                               .onSegment = [](const Segment&) {}});
-        for (int i = 0; i < seconds; ++i) {
+        for (int count = 0; count < minutes * 60; ++count) {
             cutter.Append(second);
         }
         cutter.Finish();
+    });
+    Require(QFileInfo(folder.Path("segment.wav")).size() > second.size(), "no segment was written");
+    return peak;
+}
+
+// A microphone cannot be hurried, so the sound of hours goes to the cutter alone, and the whole program gets
+// the segments of an hour, each cut short.
+FIGURES(MeetingMemory) {
+    const Figure cutting = FlatMemory("Meeting: memory to record three hours", PeakOfCutting);
+    test::Meeting meeting;
+    AnswerAtOnce(meeting.cloud);
+    meeting.Open("云知声", 0.005);
+    meeting.Record();
+    const auto peakUntil = [&](int rows) {
+        return PeakMebibytes([&] { Require(meeting.AwaitRows(rows), "the rows did not come"); });
     };
-    return bench::Measure(record).peakMegabytes;
+    const double early = peakUntil(30);
+    return {cutting, FlatMemory("Meeting: memory over 360 segments", peakUntil(360), "30 segments", early)};
 }
-
-void LiveCuttingMemory(benchmark::State& state) {
-    for ([[maybe_unused]] auto iteration : state) {
-        state.counters["5min_MB"] = PeakMegabytesOfRecording(300);
-        state.counters["3h_MB"] = PeakMegabytesOfRecording(3 * 3600);
-    }
-}
-BENCHMARK(LiveCuttingMemory)->Iterations(1)->Unit(benchmark::kSecond);
-
-// The whole program with the real recorders, at a pace that gives the segments of an hour in 18 seconds. The
-// figures include the service, which keeps what it is sent.
-void LiveMeetingMemory(benchmark::State& state) {
-    for ([[maybe_unused]] auto iteration : state) {
-        test::Meeting meeting;
-        meeting.Open("云知声", 0.005);
-        meeting.Record();
-        const auto peakUntil = [&](int rows) {
-            return bench::Measure([&] { meeting.AwaitRows(rows); }).peakMegabytes;
-        };
-        state.counters["30_segments_MB"] = peakUntil(30);
-        state.counters["360_segments_MB"] = peakUntil(360);
-    }
-}
-BENCHMARK(LiveMeetingMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
-}  // namespace vormeli
+}  // namespace vormeli::bench

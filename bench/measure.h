@@ -1,42 +1,45 @@
 #pragma once
 
-#include <malloc.h>
-
-#include <QElapsedTimer>
-#include <QFile>
+#include <QList>
+#include <QString>
 
 #include <functional>
 
+#include "figure.h"
+
 namespace vormeli::bench {
 
-struct Measurement {
-    double seconds = 0;
-    // The most that this process held in memory during the work; child processes do not count.
-    double peakMegabytes = 0;
+using Work = std::function<void()>;
+// Does some work and returns what it measured.
+using Trial = std::function<double()>;
+
+double Milliseconds(const Work& work);
+// The most that this process held in memory during the work; child processes do not count.
+double PeakMebibytes(const Work& work);
+double ResidentMebibytes(qint64 process);
+// Used so far, by all its threads.
+double CpuMilliseconds(qint64 process);
+double Median(QList<double> values);
+
+// The longest time for which events did not flow, during the work and the repaint that follows it.
+Figure LongestStall(const QString& what, const Work& work);
+
+struct Comparison {
+    QString what;
+    // Both return milliseconds.
+    Trial ours;
+    QString referenceName;
+    Trial reference;
+    // Ours may take this many times the reference.
+    double factor = 1;
+    int rounds = 3;
 };
+// The best time of each, taken in turns, so that other load on the machine counts against neither.
+Figure Compare(const Comparison& comparison);
 
-inline void ResetPeakMemory() {
-    // Memory that earlier work freed would hide what this work needs.
-    malloc_trim(0);
-    QFile control("/proc/self/clear_refs");
-    if (!control.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || control.write("5") != 1) {
-        qFatal("cannot reset the peak of resident memory");
-    }
-}
-
-inline double PeakMegabytes() {
-    QFile status("/proc/self/status");
-    const QByteArray text = status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray();
-    const QList<QByteArray> words = text.simplified().split(' ');
-    return words.value(words.indexOf("VmHWM:") + 1).toDouble() / 1024;
-}
-
-inline Measurement Measure(const std::function<void()>& work) {
-    ResetPeakMemory();
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return {.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9, .peakMegabytes = PeakMegabytes()};
-}
+// Memory counts as flat while a long job needs at most 1.2 times the peak of a short one.
+Figure FlatMemory(const QString& what, double longJob, const QString& shortName, double shortJob);
+// The same for three hours against five minutes.
+Figure FlatMemory(const QString& what, const std::function<double(int minutes)>& peakMebibytes);
 
 }  // namespace vormeli::bench

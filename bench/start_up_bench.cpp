@@ -1,80 +1,78 @@
-#include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QThread>
 
-#include <algorithm>
-#include <functional>
-#include <vector>
+#include <chrono>
 
 #include "harness/installed_program.h"
+#include "measure.h"
 #include "support/child_process.h"
 #include "support/run_directory.h"
 #include "support/x_server.h"
 
-namespace vormeli {
+namespace vormeli::bench {
 namespace {
 
-constexpr QPoint kInsideWindow(600, 400);
+// The installed program and the empty window, on a real X server.
+struct Launches {
+    void StartEmpty() { test::StartChild(empty, test::BuiltFile("empty_window")); }
 
-void WaitForScreen(const test::XServer& screen, bool black) {
-    while (screen.IsBlackAt(kInsideWindow) != black) {
-        QThread::usleep(500);
+    void AwaitScreen(bool black) const {
+        constexpr QPoint kInsideWindow(600, 400);
+        const QDeadlineTimer deadline(std::chrono::seconds(30));
+        while (screen.IsBlackAt(kInsideWindow) != black) {
+            Require(!deadline.hasExpired(), "the window did not come or did not go");
+            QThread::usleep(500);
+        }
     }
-}
 
-double MedianMillisecondsToPaint(const test::XServer& screen, QProcess& process,
-                                 const std::function<void()>& start) {
-    std::vector<double> times(7);
-    for (double& time : times) {
-        QElapsedTimer clock;
-        clock.start();
-        start();
-        WaitForScreen(screen, false);
-        time = double(clock.nsecsElapsed()) / 1e6;
+    double MillisecondsToPaint(QProcess& process, const Work& start) const {
+        const double time = Milliseconds([&] {
+            start();
+            AwaitScreen(false);
+        });
         test::EndChild(process);
-        WaitForScreen(screen, true);
+        AwaitScreen(true);
+        return time;
     }
-    std::ranges::sort(times);
-    return times[times.size() / 2];
-}
 
-QList<QByteArray> ProcessFacts(const QProcess& process, const QString& file) {
-    return test::BytesOf(QString("/proc/%1/%2").arg(process.processId()).arg(file)).simplified().split(' ');
-}
-
-double CpuSeconds(const QProcess& process) {
-    const QList<QByteArray> stat = ProcessFacts(process, "stat");
-    return (stat[13].toDouble() + stat[14].toDouble()) / double(sysconf(_SC_CLK_TCK));
-}
-
-double ResidentMebibytes(const QProcess& process) {
-    const QList<QByteArray> status = ProcessFacts(process, "status");
-    return status[status.indexOf("VmRSS:") + 1].toDouble() / 1024;
-}
-
-void StartUp(benchmark::State& state) {
-    const test::XServer screen;
+    test::XServer screen;
     test::InstalledProgram program;
     QProcess empty;
-    for ([[maybe_unused]] auto iteration : state) {
-        state.counters["empty_window_ms"] = MedianMillisecondsToPaint(
-            screen, empty, [&] { test::StartChild(empty, test::BuiltFile("empty_window")); });
-        state.counters["program_ms"] =
-            MedianMillisecondsToPaint(screen, program.Process(), [&] { program.Start(); });
+};
 
-        constexpr int kIdleSeconds = 20;
-        program.Start();
-        WaitForScreen(screen, false);
-        QThread::sleep(2);
-        const double before = CpuSeconds(program.Process());
-        QThread::sleep(kIdleSeconds);
-        state.counters["idle_cpu_percent"] = (CpuSeconds(program.Process()) - before) / kIdleSeconds * 100;
-        state.counters["idle_MiB"] = ResidentMebibytes(program.Process());
-    }
+FIGURES(StartUp) {
+    Launches both;
+    const auto ours = [&] {
+        return both.MillisecondsToPaint(both.program.Process(), [&] { both.program.Start(); });
+    };
+    const auto empty = [&] { return both.MillisecondsToPaint(both.empty, [&] { both.StartEmpty(); }); };
+    return {Compare({.what = "Start-up: launch to the first painted window",
+                     .ours = ours,
+                     .referenceName = "an empty Qt window",
+                     .reference = empty,
+                     .factor = 3,
+                     .rounds = 7})};
 }
-BENCHMARK(StartUp)->Iterations(1)->Unit(benchmark::kSecond);
+
+FIGURES(Idle) {
+    Launches both;
+    both.program.Start();
+    both.AwaitScreen(false);
+    both.StartEmpty();
+    const qint64 ours = both.program.Process().processId();
+    const qint64 empty = both.empty.processId();
+    QThread::sleep(3);
+    const double oursBefore = CpuMilliseconds(ours);
+    const double emptyBefore = CpuMilliseconds(empty);
+    QThread::sleep(10);
+    const Figures figures{{"Idle: resident memory", "MiB", ResidentMebibytes(ours), 120, "an empty Qt window",
+                           ResidentMebibytes(empty)},
+                          // The limit is one clock tick, the least that a process monitor can show.
+                          {"Idle: CPU time in ten seconds", "ms", CpuMilliseconds(ours) - oursBefore, 10,
+                           "an empty Qt window", CpuMilliseconds(empty) - emptyBefore}};
+    test::EndChild(both.empty);
+    return figures;
+}
 
 }  // namespace
-}  // namespace vormeli
+}  // namespace vormeli::bench

@@ -28,6 +28,7 @@ Program::Program(Environment environment)
       ini_(runDirectory_),
       services_(LoadServices(runDirectory_)),
       folders_(PrepareOutputFolders(runDirectory_)),
+      scratchSweeper_(runDirectory_, folders_.Get()),
       converter_(runDirectory_, processRunner_, folders_),
       mscRecognizer_(runDirectory_, services_.iflytek.appId),
       recognizer_({services_, preferences_, folders_, converter_, mscRecognizer_, environment_.pace}),
@@ -43,9 +44,8 @@ Program::~Program() {
     workers_.AbandonAll();
     const bool meetingUnsaved = pages_.meeting->NeedsBackup();
     window_.reset();
-    // An update ends the program at a moment that the user did not choose: the new version restores the
-    // texts.
-    if (remote_->HasHandedOver()) {
+    // The user did not choose the moment of a logout or an update, so the next start restores the texts.
+    if (interrupted_ || remote_->HasHandedOver()) {
         return;
     }
     const QString temp = folders_.Get().tempFolder;
@@ -57,6 +57,11 @@ Program::~Program() {
 
 bool Program::IsBusy() const {
     return exporter_.IsCopying() || std::ranges::any_of(window_->Pages(), &Page::IsBusy);
+}
+
+void Program::Interrupt() {
+    interrupted_ = true;
+    OnMainWindowDestroying();
 }
 
 Pages Program::BuildPages() {
