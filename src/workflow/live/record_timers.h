@@ -55,8 +55,9 @@ struct SegmentRecordTimer {
     SegmentWorker worker;
 };
 
+// Inline, because a row is known by its address: every source file must see the same table.
 // clang-format off
-constexpr auto kSegmentRecordTimers = std::to_array<SegmentRecordTimer>({
+inline constexpr auto kSegmentRecordTimers = std::to_array<SegmentRecordTimer>({
     {"百度录音时钟", RecordingSource::Microphone, Engine::Baidu, {8000, 1}, 200, 500, true,
      UnrecognizedRow::PlaceholderAtStop, kBaiduMicWorker},
     {"谷歌录音时钟", RecordingSource::Microphone, Engine::Google, {8000, 1}, 200, 500, false,
