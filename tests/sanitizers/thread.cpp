@@ -8,9 +8,13 @@
 #include <sys/prctl.h>
 
 #include <QObject>
+#include <QThreadPool>
 
 #include <array>
 #include <cstdarg>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
 
 // NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming): the names are not ours to choose.
 
@@ -69,6 +73,12 @@ bool QMetaObject::invokeMethodImpl(QObject* receiver, QtPrivate::QSlotObjectBase
     return queued;
 }
 
+// Only Qt uses the pool, to fill or convert a large picture in stripes while the caller waits on a semaphore.
+// Done in turn on the caller's thread, the stripes need no synchronisation.
+void QThreadPool::start(std::function<void()> functionToRun, int /*priority*/) {
+    functionToRun();
+}
+
 namespace {
 
 // Qt's D-Bus thread runs none of our code, and shares all that it touches under locks of Qt's.
@@ -99,5 +109,11 @@ bool BeforeEvent(void** receiverAndEvent) {
 }
 
 const bool kRegistered = QInternal::registerCallback(QInternal::EventNotifyCallback, BeforeEvent);
+
+// Unless the time zone is named, the C library loads it anew for every local time, under a lock of its own.
+[[gnu::constructor]] void LoadTimeZoneOnce() {
+    setenv("TZ", ":/etc/localtime", 0);
+    tzset();
+}
 
 }  // namespace
