@@ -8,6 +8,7 @@
 #include <sys/prctl.h>
 
 #include <QObject>
+#include <QString>
 #include <QThreadPool>
 
 #include <array>
@@ -71,6 +72,13 @@ bool QMetaObject::invokeMethodImpl(QObject* receiver, QtPrivate::QSlotObjectBase
     const bool queued = kNext(receiver, slot, type, result);
     AnnotateIgnoreWritesEnd(__FILE__, __LINE__);
     return queued;
+}
+
+// Stands in for QString's copy assignment, in our code only. Qt's own gives up the old text with an atomic
+// that goes unseen, so freeing a text that another thread once held would look like a race.
+[[gnu::visibility("hidden")]] QString& AssignText(QString& to, const QString& from) asm("_ZN7QStringaSERKS_");
+QString& AssignText(QString& to, const QString& from) {
+    return to = QString(from);
 }
 
 // Only Qt uses the pool, to fill or convert a large picture in stripes while the caller waits on a semaphore.
