@@ -55,7 +55,11 @@ Figure MemoryOf(const QString& what, const QString& extension, bool (*work)(cons
 }
 
 bool Split(const QString& path) {
-    return SplitWavFile(path, QFileInfo(path).path(), {.bytes = 855'360}) > 1;
+    return NormalizeWavHeader(path) && SplitWavFile(path, QFileInfo(path).path(), {.bytes = 855'360}) > 1;
+}
+
+bool Join(const QString& path) {
+    return NormalizeWavHeader(path) && MergeWavFilesInto({path, path}, path + ".wav");
 }
 
 bool Play(const QString& path) {
@@ -71,9 +75,7 @@ FIGURES(WavMemory) {
     return {MemoryOf("normalise three hours", ".wav",
                      [](const QString& path) { return NormalizeWavHeader(path); }),
             MemoryOf("split three hours", ".wav", Split),
-            MemoryOf("join twice three hours", ".wav", [](const QString& path) {
-                return MergeWavFilesInto({path, path}, path + ".wav");
-            })};
+            MemoryOf("join twice three hours", ".wav", Join)};
 }
 
 FIGURES(PlayingMemory) {
