@@ -31,26 +31,40 @@ public:
 
     QByteArray Convert(QByteArrayView input, const Recover& recover) {
         QByteArray out;
-        std::array<char, 4096> buffer;
         char* in = const_cast<char*>(input.data());
         size_t inLeft = IsOpen() ? input.size() : 0;
         while (inLeft > 0) {
-            char* next = buffer.data();
-            size_t room = buffer.size();
-            const bool stuck = iconv(handle_, &in, &inLeft, &next, &room) == size_t(-1) && errno != E2BIG;
-            out.append(buffer.data(), next - buffer.data());
-            if (stuck && inLeft > 0) {
+            if (!Step(&in, &inLeft, out) && inLeft > 0) {
                 const qsizetype covered = recover(QByteArrayView(in, qsizetype(inLeft)), out);
                 in += covered;
                 inLeft -= covered;
             }
         }
+        // Hebrew and Vietnamese hold each letter back until they know that no accent follows.
+        if (IsOpen()) {
+            Step(nullptr, nullptr, out);
+        }
         return out;
     }
 
 private:
+    // False at a sequence that cannot be converted.
+    bool Step(char** in, size_t* inLeft, QByteArray& out) {
+        std::array<char, 4096> buffer;
+        char* next = buffer.data();
+        size_t room = buffer.size();
+        const bool stuck = iconv(handle_, in, inLeft, &next, &room) == size_t(-1) && errno != E2BIG;
+        out.append(buffer.data(), next - buffer.data());
+        return !stuck;
+    }
+
     iconv_t handle_;
 };
+
+// The C library unloads the tables of a character set soon after its last handle is closed, and would load
+// these two again and again as reading and writing take turns.
+const Iconv kGbkKeptLoaded("UTF-8", "GBK");
+const Iconv kGb18030KeptLoaded("GB18030", "UTF-8");
 
 constexpr const char* kReplacementUtf8 = "\xEF\xBF\xBD";
 

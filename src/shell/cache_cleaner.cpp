@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <array>
 
 #include "core/files.h"
 #include "core/ini_store.h"
@@ -19,12 +20,14 @@ QString Resolved(const QString& path) {
 
 class Cleaner {
 public:
-    Cleaner(const OutputFolders& folders, const QString& runDirectory, QStringList sparedFiles)
+    Cleaner(const OutputFolders& folders, const QString& runDirectory, QStringList sparedFiles,
+            std::stop_token abort = {})
         : precious_{runDirectory, QDir::homePath(),
                     QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
                     QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)},
           resultFolders_{Resolved(folders.resultTextFolder), Resolved(folders.convertedAudioFolder)},
-          sparedFiles_(std::move(sparedFiles)) {
+          sparedFiles_(std::move(sparedFiles)),
+          abort_(std::move(abort)) {
         for (const OutputFolderSetting& setting : kOutputFolderSettings) {
             outputFolders_ << Resolved(folders.*setting.folder);
         }
@@ -46,16 +49,25 @@ private:
         return (result && resultFolders_.contains(file.path())) || sparedFiles_.contains(file.filePath());
     }
 
+    // Or a link to one, by which the settings may name it.
+    bool IsOutputFolder(const QFileInfo& entry) const {
+        return entry.isDir() && outputFolders_.contains(entry.canonicalFilePath());
+    }
+
     bool Empty(const QString& folder) const {
         bool emptied = true;
         for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden |
                                                                  QDir::System | QDir::NoDotAndDotDot)) {
+            if (abort_.stop_requested()) {
+                return false;
+            }
+            if (IsOutputFolder(entry)) {
+                continue;
+            }
             if (entry.isDir() && !entry.isSymLink()) {
                 emptied = Empty(entry.filePath()) && emptied;
                 // A folder that holds something spared stays, and that is no failure.
-                if (!outputFolders_.contains(entry.filePath())) {
-                    QDir().rmdir(entry.filePath());
-                }
+                QDir().rmdir(entry.filePath());
             } else if (!IsSpared(entry)) {
                 emptied = QFile::remove(entry.filePath()) && emptied;
             }
@@ -67,7 +79,14 @@ private:
     QStringList resultFolders_;
     QStringList sparedFiles_;
     QStringList outputFolders_;
+    std::stop_token abort_;
 };
+
+bool KeepsUsersWork(const QString& folder, const OutputFolders& folders) {
+    return std::ranges::any_of(
+        std::array{folders.meetingRecordingFolder, folders.ttsOutputFolder, folders.clipFolder},
+        [&](const QString& kept) { return IsSameFile(kept, folder); });
+}
 
 }  // namespace
 
@@ -80,14 +99,16 @@ void AutoCleanCache(const OutputFolders& folders, const QString& runDirectory) {
     const Cleaner cleaner(folders, runDirectory, {temp + kLiveTextBackup, temp + kProofreadingBackup});
     for (const auto& [folder, limitKey] :
          {std::pair(folders.tempFolder, "临时缓存"), std::pair(folders.convertedAudioFolder, "转换缓存")}) {
-        if (GetFolderSize(folder) / (1 << 20) > std::max(IntegerValue(ini.Read(limitKey)), 0)) {
+        if (!KeepsUsersWork(folder, folders) &&
+            GetFolderSize(folder) / (1 << 20) > std::max(IntegerValue(ini.Read(limitKey)), 0)) {
             cleaner.Clean(folder);
         }
     }
 }
 
-QStringList ClearCacheFolders(const OutputFolders& folders, const QString& runDirectory) {
-    const Cleaner cleaner(folders, runDirectory, {});
+QStringList ClearCacheFolders(const OutputFolders& folders, const QString& runDirectory,
+                              std::stop_token abort) {
+    const Cleaner cleaner(folders, runDirectory, {}, std::move(abort));
     QStringList failed;
     for (const QString& folder : {folders.meetingRecordingFolder, folders.ttsOutputFolder, folders.tempFolder,
                                   folders.convertedAudioFolder, folders.clipFolder}) {

@@ -21,7 +21,7 @@ struct JobCard {
 
 constexpr std::array kJobCards{
     JobCard{"按钮17", "录音文件转换成文字", "file-text", "录音转文字",
-            "拖入音频或视频文件，自动转码、识别，中断后可以接着识别。", &GuidePage::FileRecognitionRequested},
+            "拖入音频或视频即可识别，中断后还能接着识别。", &GuidePage::FileRecognitionRequested},
     JobCard{"按钮8", "我只需要进行录音", "microphone", "会议录音",
             "录下麦克风或电脑的声音，完整保存，会后再转成文字。", &GuidePage::RecordOnlyRequested},
     JobCard{"按钮16", "文稿校对功能", "proofread", "文稿校对",

@@ -200,6 +200,10 @@ void Program::StartRemoteFeatures() {
 void Program::LoadStartupSettings() {
     pages_.settings->LoadSettings();
     LogInWhenWanted();
+    // The server has not said yet whether the speech library serves this choice.
+    if (engineChoice_.Current().engine == Engine::Baidu) {
+        LogIn();
+    }
     window_->ShowSlogan(services_.product.webSite);
     SkinIconButtons(window_.get());
     pages_.meeting->RestoreBackup();
@@ -231,10 +235,8 @@ void Program::OnToolbarButton(ToolbarButton button) {
     }
 }
 
-// Baidu counts too: the server may hand its requests to the speech library at any time.
 void Program::LogInWhenWanted() {
-    const Engine engine = engineChoice_.Current().engine;
-    if (engine == Engine::Iflytek || engine == Engine::Baidu) {
+    if (engineChoice_.Current().ServingEngine() == Engine::Iflytek) {
         LogIn();
     }
 }

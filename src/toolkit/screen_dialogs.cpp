@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QTreeView>
 
 #include <array>
 
@@ -69,6 +72,19 @@ void SetKind(QFileDialog& dialog, FileRequest::Kind kind) {
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
 }
 
+// Qt's own dialog opens with sizes and dates cut short.
+void MakeRoom(QFileDialog& dialog) {
+    dialog.resize(780, 480);
+    if (auto* splitter = dialog.findChild<QSplitter*>()) {
+        splitter->setSizes({110, 640});
+    }
+    if (auto* details = dialog.findChild<QTreeView*>(); details && details->header()->count() > 0) {
+        details->header()->setStretchLastSection(false);
+        details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+}
+
 }  // namespace
 
 MessageResult ScreenDialogs::ShowTimedMessageBox(const MessageRequest& request) {
@@ -104,6 +120,7 @@ QStringList ScreenDialogs::ChooseFiles(const FileRequest& request) {
         new QFileDialog(ForemostWindow(), request.title, QDir(folder).exists() ? folder : QDir::homePath()));
     dialog->setObjectName(request.dialog);
     SetKind(*dialog, request.kind);
+    MakeRoom(*dialog);
     if (!request.filter.isEmpty()) {
         dialog->setNameFilters(NameFilters(request.filter));
     }

@@ -134,6 +134,13 @@ TEST_F(ClipTool, SourcesSurviveARestartAndThePlayerFillsTheTimeBoxes) {
     EXPECT_EQ(app.Text("编辑框21"), "01:23");
     Type(app.Find("编辑框20"), "");
     EXPECT_EQ(app.Text("编辑框20"), "00:00:00");
+
+    app.Click("按钮14");
+    app.ClickToolbar("设置");
+    app.Click("选择框3");
+    app.ClickToolbar("录音转文字");
+    DropFiles(app.Find("编辑框8"), {counting});
+    EXPECT_TRUE(WaitUntil([&] { return app.Text("按钮14") == "开始播放"; }));
     app.Close();
 }
 

@@ -85,6 +85,18 @@ TEST_F(RemoteSwitches, SteerTheVersionTheBannerAndTheLinks) {
     EXPECT_EQ(app.Find<Timer>("小提示时钟")->Period(), std::chrono::seconds(15));
 }
 
+TEST_F(RemoteSwitches, ReachTheFilePanelsEnginesAndHelpButton) {
+    Serve("/bb/fault.txt", "云知声");
+    Serve("/video.txt", "http://example.org/1");
+    StartAndAwaitSwitches(kStill);
+    app.ClickToolbar("录音转文字");
+
+    EXPECT_TRUE(app.IsTicked("单选框4"));
+    ClickForMessage(app.Find("图片框34"), "当前识别引擎维护");
+    ClickForMessage(app.Find("图片框35"), "识别引擎通畅");
+    AwaitHelpLinks("按钮27");
+}
+
 TEST_F(RemoteSwitches, BringTheEngineFaultsAndTheEngineSwitchAsTheyWereWritten) {
     Serve("/bb/fault.txt", "百度,云知声");
     Serve("/bb/soft1.txt", "1");

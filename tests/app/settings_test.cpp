@@ -32,6 +32,9 @@ protected:
         app.dialogs.ExpectMessage("您确认清理软件缓存吗？");
         app.dialogs.ExpectMessage(outcome);
         app.Click("按钮10");
+        EXPECT_FALSE(app.Find("工具条1")->isEnabled());
+        ASSERT_TRUE(WaitUntil([&] { return app.dialogs.AllShown(); }));
+        EXPECT_TRUE(app.Find("工具条1")->isEnabled());
     }
 
     bool Exists(const QString& relative) const { return FileExists(app.folder.Path(relative)); }
@@ -152,6 +155,36 @@ TEST_F(Settings, TheCleanUpAtStartKeepsToItsLimitsAndSparesTexts) {
     Open();
     EXPECT_FALSE(Exists("转换后的文件/a.wav"));
     EXPECT_TRUE(Exists(spared[2]) && Exists(spared[3]) && Exists(spared[4]));
+}
+
+TEST_F(Settings, TheCleanUpAtStartLeavesRecordingsThatShareItsFolders) {
+    for (const char* file : {"盘/旧.wav", "盘/会议/周一/完整录音.wav", "共用/剪辑.wav"}) {
+        app.folder.Write(file, QByteArray(1 << 20, 'x'));
+    }
+    app.ini.Write({{"缓存清理", "开启"},
+                   {"输出路径1", app.folder.Path("盘")},
+                   {"输出路径3", app.folder.Path("盘/会议")},
+                   {"输出路径2", app.folder.Path("共用")},
+                   {"输出路径7", app.folder.Path("共用/")}});
+    Open();
+
+    EXPECT_FALSE(Exists("盘/旧.wav"));
+    EXPECT_TRUE(Exists("盘/会议/周一/完整录音.wav"));
+    EXPECT_TRUE(Exists("共用/剪辑.wav"));
+}
+
+TEST_F(Settings, ClearingTheCacheIsRefusedWhileAJobRuns) {
+    app.folder.Write("转换后的文件/a.wav", "x");
+    Open();
+    // The job ends only once events flow again.
+    const auto startJob = [&] { app.Find<QAbstractButton>("按钮13")->click(); };
+    app.dialogs.ExpectMessage("您确认清理软件缓存吗？", MessageResult::Ok, startJob);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        app.dialogs.ExpectMessage("录音或任务尚未结束");
+        app.Find<QAbstractButton>("按钮10")->click();
+    }
+    app.Close();
+    EXPECT_TRUE(Exists("转换后的文件/a.wav"));
 }
 
 TEST_F(Settings, ClearingTheCacheFollowsNoLinkAndKeepsTheResults) {

@@ -36,6 +36,7 @@ TEST(CodePage, ReadsForeignAndDamagedText) {
     EXPECT_EQ(DecodeForeignText("a\xE4\xB8"), "a涓");
     EXPECT_EQ(DecodeGbk("\xFF-\xD6"), "\uFFFD-\uFFFD");
     EXPECT_EQ(DecodeCharset("\xA4\xA4", "big5"), "中");
+    EXPECT_EQ(DecodeCharset("Vi\xEAt", "CP1258"), "Viêt");
     EXPECT_EQ(DecodeCharset("\xD6\xD0", "unheard-of"), "中");
     // Pages that call themselves GB2312 use all of GBK.
     EXPECT_EQ(DecodeCharset("\xE9\x46", "GB2312"), "镕");

@@ -83,6 +83,9 @@ TEST_F(EngineControls, TheBatchGroupSetsTheSameChoiceWithoutStoringIt) {
     choice->SetRemoteEngineSwitch("1");
     EXPECT_EQ(choice->Current().ServingEngine(), Engine::Iflytek);
     EXPECT_EQ(choice->Current().Channels(), 2);
+
+    Press("单选框5");
+    EXPECT_EQ(Those("选择框", "checked"), "5 19");
 }
 
 TEST_F(EngineControls, ARefusedChangePutsTheTickBack) {

@@ -92,6 +92,12 @@ QWidget* ClipPage::BuildPlayer() {
     connect(player_, &PlayerPanel::CanvasDoubleClicked, this, &ClipPage::AddClipSource);
     connect(player_, &PlayerPanel::StreamEnded, this, [this] { ShowPlaying(false); });
     connect(player_, &PlayerPanel::PlaybackFailed, this, [this] { ShowPlaying(false); });
+    // Or the time boxes would be filled from another page's sound.
+    connect(&needs_.playback, &Playback::StreamReplaced, this, [this] {
+        if (playButton_->text() == kPlayingCaption) {
+            ToggleClipPlayback();
+        }
+    });
     return MakeGroup({}, {},
                      Row({Column({Stretch(), playButton_,
                                   Row({positionEdit_, MakeLabel({}, "/"), lengthEdit}, 4), Stretch()}),
@@ -160,7 +166,7 @@ void ClipPage::ConnectClips() {
     ListView* list = clips_.list;
     list->SetHint("选中左边的文件，填好开始和结束时间后点击“剪辑”");
     QMenu* menu = MakeMenu("剪辑管理", this);
-    AddMenuItem(menu, "播放音频", [this] { PlayClipListRow(); });
+    AddMenuItem(menu, "播放音频", [this] { PlayClipListRow(LengthText::Kept); });
     menu->addSeparator();
     AddMenuItem(menu, "剪辑定位",
                 [this, list] { needs_.desktop.RevealInExplorer(list->SelectedText(kPathColumn)); });
@@ -175,7 +181,7 @@ void ClipPage::ConnectClips() {
         }
     });
     connect(list, &ListView::RightClicked, menu, [menu](const QPoint& at) { menu->popup(at); });
-    connect(list, &ListView::CellDoubleClicked, this, &ClipPage::PlayClipListRow);
+    connect(list, &ListView::CellDoubleClicked, this, [this] { PlayClipListRow(LengthText::Written); });
 }
 
 void ClipPage::AddClipSource() {
@@ -216,10 +222,17 @@ void ClipPage::ShowPlaying(bool playing) {
     SetButtonFace(playButton_, playing ? kPlayingCaption : "开始播放", playing ? "pause" : "play");
 }
 
-void ClipPage::Play(const QString& path) {
-    if (!path.isEmpty()) {
-        ShowPlaying(player_->Open(path) && player_->Play());
+void ClipPage::Play(const QString& path, LengthText length) {
+    if (path.isEmpty()) {
+        return;
     }
+    if (length == LengthText::Written) {
+        player_->Open(path);
+    } else {
+        needs_.playback.Open(path);
+        player_->FitBarsToStream();
+    }
+    ShowPlaying(player_->Play());
 }
 
 void ClipPage::ToggleClipPlayback() {
@@ -239,8 +252,8 @@ void ClipPage::PlayClipSource() {
     Play(sources_.list->SelectedText(kPathColumn));
 }
 
-void ClipPage::PlayClipListRow() {
-    Play(clips_.list->SelectedText(kPathColumn));
+void ClipPage::PlayClipListRow(LengthText length) {
+    Play(clips_.list->SelectedText(kPathColumn), length);
 }
 
 void ClipPage::ClipAudio() {

@@ -47,6 +47,8 @@ private:
         ListView* list;
     };
 
+    enum class LengthText { Written, Kept };
+
     Shelf MakeShelf(const QString& heading, const QString& card, ListView* list);
     QWidget* BuildPlayer();
     QWidget* BuildCutter();
@@ -60,10 +62,10 @@ private:
     void DeleteSource();
 
     void ShowPlaying(bool playing);
-    void Play(const QString& path);
+    void Play(const QString& path, LengthText length = LengthText::Written);
     void ToggleClipPlayback();
     void PlayClipSource();
-    void PlayClipListRow();
+    void PlayClipListRow(LengthText length);
 
     void ClipAudio();
     void MergeClips();

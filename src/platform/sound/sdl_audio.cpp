@@ -60,6 +60,8 @@ SdlAudio::~SdlAudio() {
         const std::scoped_lock lock(SdlMutex());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    // SDL keeps an error text for each thread, and frees it only for the threads that it started.
+    SDL_TLSCleanup();
 }
 
 std::optional<QString> SdlAudio::DefaultDevice(SoundDirection direction) const {

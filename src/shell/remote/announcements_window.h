@@ -3,6 +3,7 @@
 #include "core/ini_store.h"
 #include "core/workers.h"
 #include "shell/remote/file_server.h"
+#include "toolkit/text_box.h"
 #include "toolkit/tool_window.h"
 
 namespace vormeli {
@@ -10,11 +11,16 @@ namespace vormeli {
 // The maker's news, fetched each time the window opens.
 class AnnouncementsWindow : public ToolWindow {
 public:
-    AnnouncementsWindow(const FileServer& server, const UserIni& ini, QWidget* owner);
+    AnnouncementsWindow(const FileServer& server, UserIni ini, QWidget* owner);
 
     static bool OpensAtStart(const UserIni& ini);
 
 private:
+    void LoadAnnouncements(const FileServer& server);
+    void OnAnnouncementPromptChanged(bool suppressed);
+
+    UserIni ini_;
+    TextBox* newsBox_;
     Workers workers_;
 };
 

@@ -24,7 +24,6 @@ FeedbackWindow::FeedbackWindow(QString host, Dialogs& dialogs, QWidget* owner)
       contactEdit_(MakeLineEdit("编辑框2")),
       sendButton_(MakeButton("按钮1", "发送给作者", "send", Role::Primary)) {
     suggestionBox_->SetText(kInvitation);
-    suggestionBox_->setTabChangesFocus(true);
     // For those who start typing without a click.
     suggestionBox_->selectAll();
     OnEvent(MouseTarget(suggestionBox_), QEvent::MouseButtonPress, [this](QEvent*) {

@@ -30,8 +30,7 @@ RemoteFeatures::RemoteFeatures(Needs needs)
                 .pace = needs_.pace}) {
     ConnectControls();
     auto* tipsTimer = new Timer("小提示时钟", needs_.pace, &needs_.window);
-    connect(tipsTimer, &Timer::timeout, this, &RemoteFeatures::ShowRandomTip);
-    connect(tipsTimer, &Timer::timeout, this, &RemoteFeatures::ShowRandomBanner);
+    connect(tipsTimer, &Timer::timeout, this, &RemoteFeatures::ShowRandomTipAndBanner);
     tipsTimer->SetPeriod(kTipPeriod);
     connect(&needs_.window, &MainWindow::Closing, tipsTimer, &Timer::stop);
     connect(&needs_.window, &MainWindow::Closing, &workers_, &Workers::AbandonAll);
@@ -49,12 +48,10 @@ void RemoteFeatures::Start() {
 
 void RemoteFeatures::ConnectControls() {
     const Pages& pages = needs_.pages;
-    const auto openHelpLink = [this](int line) { OpenServerLink(helpLinks_.value(line - 1).trimmed()); };
-    connect(pages.guide, &GuidePage::HelpLinkRequested, this, openHelpLink);
-    connect(pages.file, &FilePanel::HelpLinkRequested, this, openHelpLink);
-    connect(pages.guide, &GuidePage::HelpPageRequested, this,
-            [this] { needs_.desktop.OpenLink(server_.Address("help.html")); });
-    connect(pages.guide, &GuidePage::BannerClicked, this, [this] { OpenServerLink(bannerLink_); });
+    connect(pages.guide, &GuidePage::HelpLinkRequested, this, &RemoteFeatures::OpenHelpLink);
+    connect(pages.file, &FilePanel::HelpLinkRequested, this, &RemoteFeatures::OpenHelpLink);
+    connect(pages.guide, &GuidePage::HelpPageRequested, this, &RemoteFeatures::OpenHelpPage);
+    connect(pages.guide, &GuidePage::BannerClicked, this, &RemoteFeatures::OpenBannerLink);
     connect(pages.guide, &GuidePage::BannerRightClicked, this, &RemoteFeatures::ShowRandomBanner);
     connect(pages.file, &FilePanel::TipClicked, this, &RemoteFeatures::ShowRandomTip);
     connect(&needs_.window, &MainWindow::StatusBarRightClicked, this,
@@ -64,9 +61,7 @@ void RemoteFeatures::ConnectControls() {
     connect(pages.settings, &SettingsPage::UpdateCheckRequested, &updater_, &Updater::CheckForUpdate);
     connect(&updater_, &Updater::AnnouncementsRequested, this, &RemoteFeatures::OpenAnnouncements);
     connect(pages.settings, &SettingsPage::AnnouncementsRequested, this, &RemoteFeatures::OpenAnnouncements);
-    connect(pages.settings, &SettingsPage::FeedbackRequested, this, [this] {
-        OpenToolWindow(feedbackWindow_, needs_.services.server.feedbackHost, needs_.dialogs, &needs_.window);
-    });
+    connect(pages.settings, &SettingsPage::FeedbackRequested, this, &RemoteFeatures::OpenFeedbackWindow);
 }
 
 RemoteSwitchListener RemoteFeatures::SwitchListener() {
@@ -88,6 +83,11 @@ RemoteSwitchListener RemoteFeatures::SwitchListener() {
             },
         .onHelpLinks = [this](const QStringList& links) { helpLinks_ = links; },
     };
+}
+
+void RemoteFeatures::ShowRandomTipAndBanner() {
+    ShowRandomTip();
+    ShowRandomBanner();
 }
 
 void RemoteFeatures::ShowRandomTip() {
@@ -112,6 +112,10 @@ void RemoteFeatures::OpenServerLink(const QString& address) {
 
 void RemoteFeatures::OpenAnnouncements() {
     OpenToolWindow(announcementsWindow_, server_, needs_.ini, &needs_.window);
+}
+
+void RemoteFeatures::OpenFeedbackWindow() {
+    OpenToolWindow(feedbackWindow_, needs_.services.server.feedbackHost, needs_.dialogs, &needs_.window);
 }
 
 }  // namespace vormeli

@@ -44,10 +44,15 @@ public:
 private:
     void ConnectControls();
     RemoteSwitchListener SwitchListener();
+    void ShowRandomTipAndBanner();
     void ShowRandomTip();
     void ShowRandomBanner();
+    void OpenBannerLink() { OpenServerLink(bannerLink_); }
+    void OpenHelpLink(int line) { OpenServerLink(helpLinks_.value(line - 1).trimmed()); }
+    void OpenHelpPage() { needs_.desktop.OpenLink(server_.Address("help.html")); }
     void OpenServerLink(const QString& address);
     void OpenAnnouncements();
+    void OpenFeedbackWindow();
 
     Needs needs_;
     FileServer server_;

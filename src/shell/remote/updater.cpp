@@ -102,7 +102,7 @@ void Updater::StartUpdateDownload(Trigger trigger, const QString& target) {
     progressTimer_->SetPeriod(1000ms);
     ShowUpdateProgress();
 
-    const UpdateDownload download{.address = needs_.server.Address("/gx/vormeli.exe").trimmed(),
+    const UpdateDownload download{.address = BuildUpdateUrl(),
                                   .target = target,
                                   .publicKey = publicKey_,
                                   .pace = needs_.pace,

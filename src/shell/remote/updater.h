@@ -52,6 +52,7 @@ private:
 
     void Request(Trigger trigger);
     void Offer(Trigger trigger, const FileServer::Answer& answer);
+    QString BuildUpdateUrl() const { return needs_.server.Address("/gx/vormeli.exe").trimmed(); }
     void StartUpdateDownload(Trigger trigger, const QString& target);
     void ShowUpdateProgress();
     void FailUpdate(UpdateFailure failure);

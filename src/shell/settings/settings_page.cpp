@@ -7,11 +7,24 @@
 #include "shell/cache_cleaner.h"
 #include "shell/program_shortcut.h"
 #include "toolkit/controls.h"
+#include "toolkit/events.h"
 #include "toolkit/layouts.h"
 #include "toolkit/picture_box.h"
 #include "workflow/engine/engine_controls.h"
 
 namespace vormeli {
+
+namespace {
+
+// The caption is the larger target, so it answers a click as the picture does.
+QLayout* WithCaption(PictureBox* picture) {
+    QLabel* caption = MakeLabel({}, picture->toolTip());
+    caption->setCursor(Qt::PointingHandCursor);
+    OnLeftPress(caption, [picture] { picture->click(); });
+    return Row({picture, caption}, 4);
+}
+
+}  // namespace
 
 struct SettingsPage::Setting {
     const char* control;
@@ -182,8 +195,7 @@ QGroupBox* SettingsPage::BuildAbout() {
     connect(update, &QPushButton::clicked, this, &SettingsPage::UpdateCheckRequested);
     return MakeGroup({}, "关于",
                      Row({MakeLabel({}, "Vormeli " VORMELI_VERSION, Role::Heading), update, Stretch(),
-                          Row({announcements, MakeLabel({}, "官网公告")}, 4),
-                          Row({feedback, MakeLabel({}, "建议/意见收集")}, 4)},
+                          WithCaption(announcements), WithCaption(feedback)},
                          20));
 }
 
@@ -245,13 +257,30 @@ void SettingsPage::OnCacheAutoCleanChanged(bool ticked) {
 }
 
 void SettingsPage::ClearSoftwareCache() {
-    if (needs_.programIsBusy()) {
-        needs_.dialogs.Tell("录音或任务尚未结束，请停止后再清理缓存！");
-    } else if (needs_.dialogs.Confirm("您确认清理软件缓存吗？将会清空历史录音文件")) {
-        const QStringList failed = ClearCacheFolders(needs_.folders.Get(), needs_.runDirectory);
-        needs_.dialogs.Tell(failed.isEmpty() ? "清理完毕！"
-                                             : "以下文件夹未能清理：\r\n" + failed.join("\r\n"));
+    // A job can also begin while the question is open.
+    if (RefusedWhileBusy() || !needs_.dialogs.Confirm("您确认清理软件缓存吗？将会清空历史录音文件") ||
+        RefusedWhileBusy()) {
+        return;
     }
+    const Job clearing = workers_.Compute(
+        [folders = needs_.folders.Get(), runDirectory = needs_.runDirectory](const Job& job) {
+            return ClearCacheFolders(folders, runDirectory, job.AbortToken());
+        },
+        [this](const QStringList& failed) {
+            window()->setEnabled(true);
+            needs_.dialogs.Tell(failed.isEmpty() ? "清理完毕！"
+                                                 : "以下文件夹未能清理：\r\n" + failed.join("\r\n"));
+        });
+    // A recording that began now would be deleted with the old ones.
+    window()->setEnabled(!clearing.IsRunning());
+}
+
+bool SettingsPage::RefusedWhileBusy() {
+    const bool busy = needs_.programIsBusy();
+    if (busy) {
+        needs_.dialogs.Tell("录音或任务尚未结束，请停止后再清理缓存！");
+    }
+    return busy;
 }
 
 }  // namespace vormeli

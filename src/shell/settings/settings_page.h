@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/services.h"
+#include "core/workers.h"
 #include "platform/desktop/desktop.h"
 #include "shell/settings/settings_windows.h"
 #include "toolkit/page.h"
@@ -37,6 +38,8 @@ public:
     // connected.
     void LoadSettings();
 
+    void PrepareToClose() override { workers_.AbandonAll(); }
+
 signals:
     void ToolbarDockChanged(bool atBottom);
     void TutorialButtonsChanged(bool shown);
@@ -63,6 +66,7 @@ private:
     void OnNetworkTypeChanged(bool ticked) { needs_.engineChoice.ShowForeignEngines(!ticked); }
     void OnCacheAutoCleanChanged(bool ticked);
     void ClearSoftwareCache();
+    bool RefusedWhileBusy();
 
     Needs needs_;
     UserIni ini_;
@@ -70,6 +74,7 @@ private:
     QPointer<ProxyWindow> proxyWindow_;
     QPointer<FastModeWindow> fastModeWindow_;
     QPointer<CacheLimitsWindow> cacheWindow_;
+    Workers workers_;
 };
 
 }  // namespace vormeli

@@ -41,8 +41,11 @@ void SettingsWindow::Save(const IniValues& values, const QString& confirmation) 
         dialogs.Tell("保存失败！无法写入设置文件 user.ini");
         return;
     }
+    const QPointer<SettingsWindow> self(this);
     dialogs.Tell(confirmation);
-    close();
+    if (self) {
+        close();
+    }
 }
 
 OutputFoldersWindow::OutputFoldersWindow(const QString& runDirectory, Folders& folders, Dialogs& dialogs,
@@ -131,8 +134,8 @@ void ProxyWindow::SaveProxySettings() {
 
 CacheLimitsWindow::CacheLimitsWindow(const UserIni& ini, Dialogs& dialogs, QWidget* owner)
     : SettingsWindow("缓存自动清理", ini, dialogs, owner),
-      tempEdit_(MakeLineEdit("编辑框1", ini.Read("临时缓存"))),
-      convertedEdit_(MakeLineEdit("编辑框2", ini.Read("转换缓存"))) {
+      tempEdit_(MakeLineEdit("编辑框1")),
+      convertedEdit_(MakeLineEdit("编辑框2")) {
     auto* form = new QFormLayout;
     form->addRow("临时空间", Row({tempEdit_, MakeLabel({}, "单位（MB）", Role::Muted)}));
     form->addRow("编码转换", Row({convertedEdit_, MakeLabel({}, "单位（MB）", Role::Muted)}));
@@ -145,6 +148,12 @@ CacheLimitsWindow::CacheLimitsWindow(const UserIni& ini, Dialogs& dialogs, QWidg
         return key.code == kKeyEnter;
     });
     SetContent(Card(form, Row({save})), {323, 188});
+    LoadCacheLimits();
+}
+
+void CacheLimitsWindow::LoadCacheLimits() {
+    tempEdit_->setText(ini.Read("临时缓存"));
+    convertedEdit_->setText(ini.Read("转换缓存"));
 }
 
 void CacheLimitsWindow::SaveCacheLimits() {
@@ -152,7 +161,7 @@ void CacheLimitsWindow::SaveCacheLimits() {
 }
 
 FastModeWindow::FastModeWindow(SharedPreferences& preferences, QWidget* owner)
-    : ToolWindow("极速模式（使用提示）", owner) {
+    : ToolWindow("极速模式（使用提示）", owner), preferences_(preferences) {
     QLabel* note = MakeLabel(
         {},
         "  极速模式是“Vormeli”快速识别的一种识别方式，您可以根据网速进行识别速度调节，如果您不清楚设置，建议您保持默认值即可");
@@ -161,14 +170,16 @@ FastModeWindow::FastModeWindow(SharedPreferences& preferences, QWidget* owner)
     slider->setPageStep(5);
     slider->setTickInterval(1);
     slider->setTickPosition(QSlider::TicksBelow);
-    connect(slider, &QSlider::valueChanged, this, [&preferences](int position) {
-        preferences.Update([position](Preferences& current) { current.fastModeBatchSize = position; });
-    });
+    connect(slider, &QSlider::valueChanged, this, &FastModeWindow::SetFastModeBatchSize);
     QLabel* faster = MakeLabel({}, {});
     faster->setPixmap(Icon("forward", kAccentColor).pixmap(QSize(16, 16), devicePixelRatio()));
     QPushButton* save = MakeButton("按钮1", "保存设置", {}, Role::Primary);
     connect(save, &QPushButton::clicked, this, &FastModeWindow::close);
     SetContent(Card(Column({note, Row({{slider, 1}, faster})}, 12), Row({save})), {366, 220});
+}
+
+void FastModeWindow::SetFastModeBatchSize(int position) {
+    preferences_.Update([position](Preferences& current) { current.fastModeBatchSize = position; });
 }
 
 }  // namespace vormeli

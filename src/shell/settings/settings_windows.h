@@ -57,6 +57,7 @@ public:
     CacheLimitsWindow(const UserIni& ini, Dialogs& dialogs, QWidget* owner);
 
 private:
+    void LoadCacheLimits();
     void SaveCacheLimits();
 
     QLineEdit* tempEdit_;
@@ -66,6 +67,11 @@ private:
 class FastModeWindow : public ToolWindow {
 public:
     FastModeWindow(SharedPreferences& preferences, QWidget* owner);
+
+private:
+    void SetFastModeBatchSize(int position);
+
+    SharedPreferences& preferences_;
 };
 
 }  // namespace vormeli

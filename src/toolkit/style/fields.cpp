@@ -131,6 +131,14 @@ void DrawSlider(const QStyle& style, const QStyleOptionSlider& option, QPainter&
     }
     const QColor color = IsEnabled(option) ? kAccentColor : kControlBorder;
     DrawTrack(painter, track, filled, color);
+    if (horizontal && option.tickPosition == QSlider::TicksBelow && option.tickInterval > 0) {
+        const int span = option.rect.width() - int(handle.width());
+        for (int value = option.minimum; value <= option.maximum; value += option.tickInterval) {
+            const int x = QStyle::sliderPositionFromValue(option.minimum, option.maximum, value, span,
+                                                          option.upsideDown);
+            painter.fillRect(QRectF(x + handle.width() / 2, track.bottom() + 3, 1, 4), kStrongBorder);
+        }
+    }
     DrawBox(painter, CenteredSquare(handle, 16), 8, kCardColor,
             HasKeyboardFocus(option) ? kAccentColor : kControlBorder);
     const qreal dot = IsHovered(option) || HasKeyboardFocus(option) ? 10 : 8;

@@ -61,15 +61,14 @@ TranslationPage::TranslationPage(Translator& translator, Dialogs& dialogs)
     };
     QLayout* source = Column({
         Row({MakeLabel("透明标签3", "翻译原文", Role::Heading), Stretch(),
-             button(MakeButton("给我翻1", "清空原文", "clear"), [this] { sourceBox_->SetText({}); })}),
+             button(MakeButton("给我翻1", "清空原文", "clear"), [this] { ClearTranslationSource(); })}),
         sourceBox_,
     });
     QLayout* result = Column({
         Row({MakeLabel({}, "翻译结果", Role::Heading), Stretch(),
-             button(MakeButton("给我翻3", "清空结果", "clear"), [this] { resultBox_->SetText({}); }),
+             button(MakeButton("给我翻3", "清空结果", "clear"), [this] { ClearTranslationResult(); }),
              button(MakeButton("给我翻2", "复制结果", "copy"), [this] { CopyTranslationResult(); }),
-             button(MakeButton("给我翻4", "导出文件", "export"),
-                    [this] { emit TextExportRequested(resultBox_->Text(), {}); })}),
+             button(MakeButton("给我翻4", "导出文件", "export"), [this] { ExportTranslationResult(); })}),
         resultBox_,
     });
     QLayout* languages = Row({Stretch(), fromBox_, swap, toBox_,
@@ -96,15 +95,25 @@ void TranslationPage::TranslateWholeText(const QString& text) {
 }
 
 void TranslationPage::TranslatePanelText() {
-    translation_.Abandon();
-    resultBox_->SetText({});
+    ClearTranslationResult();
+    resultBox_->setPlaceholderText("正在翻译……");
     translation_ = workers_.Compute(
         [this, text = sourceBox_->Text(), languages = translator_.panelLanguages.Get()](const Job& job) {
             return TranslateInPieces(
                 translator_.account, text, languages, job.AbortToken(),
                 [&](const QString& piece) { job.Post([this, piece] { resultBox_->Append(piece); }); });
         },
-        [this](const QStringList& failed) { ReportFailedPieces(failed); });
+        [this](const QStringList& failed) {
+            resultBox_->setPlaceholderText({});
+            ReportFailedPieces(failed);
+        });
+}
+
+// The rest of a running translation would pass for the whole.
+void TranslationPage::ClearTranslationResult() {
+    translation_.Abandon();
+    resultBox_->setPlaceholderText({});
+    resultBox_->SetText({});
 }
 
 void TranslationPage::ReportFailedPieces(const QStringList& numbers) {

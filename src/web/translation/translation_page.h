@@ -31,6 +31,9 @@ signals:
 private:
     void TranslatePanelText();
     void ReportFailedPieces(const QStringList& numbers);
+    void ClearTranslationSource() { sourceBox_->SetText({}); }
+    void ClearTranslationResult();
+    void ExportTranslationResult() { emit TextExportRequested(resultBox_->Text(), {}); }
     void CopyTranslationResult();
     void SwapTranslateLanguages();
 

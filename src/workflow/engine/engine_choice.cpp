@@ -57,8 +57,10 @@ bool EngineChoice::SelectBatchEngine(Engine engine) {
     if (Refused()) {
         return false;
     }
-    ResetLanguagesFor(engine, languages_);
-    batchLanguages_ = {.ticked = kMandarinOnly, .enabled = languages_.enabled};
+    EnableLanguagesOf(engine, languages_);
+    // For SinoVoice too: the page shows Mandarin, and with any other language every request would fail.
+    languages_.ticked = kMandarinOnly;
+    batchLanguages_ = languages_;
     Choose(engine);
     return true;
 }

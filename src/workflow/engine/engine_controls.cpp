@@ -1,8 +1,11 @@
 #include "workflow/engine/engine_controls.h"
 
+#include <QTabWidget>
+
 #include <span>
 
 #include "toolkit/controls.h"
+#include "toolkit/layouts.h"
 #include "toolkit/picture_box.h"
 
 namespace vormeli {
@@ -133,7 +136,7 @@ void AddOtherEngineLabel(EngineChoice& choice, QWidget* holder, std::span<const 
 
 }  // namespace
 
-QTabWidget* MakeEngineGroup(EngineChoice& choice, Dialogs& dialogs) {
+QGroupBox* MakeEngineGroup(EngineChoice& choice, Dialogs& dialogs) {
     auto* holder = new QWidget;
     holder->setMinimumSize(284, 126);
     AddOtherEngineLabel(choice, holder, kFileRadios, {14, 5});
@@ -145,10 +148,12 @@ QTabWidget* MakeEngineGroup(EngineChoice& choice, Dialogs& dialogs) {
     }
     AddLanguageBoxes(choice, holder, false);
 
-    auto* group = new QTabWidget;
-    group->setObjectName("高级选择夹5");
-    group->addTab(holder, "识别引擎");
-    return group;
+    auto* tabs = new QTabWidget;
+    tabs->setObjectName("高级选择夹5");
+    tabs->addTab(holder, "识别引擎");
+    QGroupBox* card = MakeGroup({}, {}, Column({tabs}));
+    card->layout()->setContentsMargins(1, 1, 1, 0);
+    return card;
 }
 
 QGroupBox* MakeBatchEngineGroup(EngineChoice& choice) {
@@ -157,6 +162,10 @@ QGroupBox* MakeBatchEngineGroup(EngineChoice& choice) {
     auto* holder = new QWidget(group);
     holder->setGeometry(0, 16, 286, 156);
     AddRadios(choice, holder, kBatchRadios, 16, &EngineChoice::SelectBatchEngine);
+    // The place of a further engine.
+    QRadioButton* spare = MakeRadio("单选框8", {});
+    spare->setParent(holder);
+    spare->hide();
     AddLanguageBoxes(choice, holder, true);
     AddOtherEngineLabel(choice, holder, kBatchRadios, {16, 132});
     return group;

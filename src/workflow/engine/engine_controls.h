@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 #include <QRadioButton>
-#include <QTabWidget>
 
 #include "workflow/engine/engine_choice.h"
 
@@ -11,7 +10,7 @@ namespace vormeli {
 // The views of the engine choice. Each keeps itself in step with it and has a minimum size.
 
 // The file panel's 高级选择夹5: five engines, their status pictures and the language boxes.
-QTabWidget* MakeEngineGroup(EngineChoice& choice, Dialogs& dialogs);
+QGroupBox* MakeEngineGroup(EngineChoice& choice, Dialogs& dialogs);
 // The batch page's 分组框27.
 QGroupBox* MakeBatchEngineGroup(EngineChoice& choice);
 // The settings page's "[测试]".

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -13,14 +14,48 @@ namespace vormeli {
 
 namespace {
 
+constexpr int kSideMargin = 8;
+
 struct TextShape {
     QPainterPath glyphs;
     QRectF box;
 };
 
-TextShape LayOut(const Caption& caption, const QPointF& centre) {
-    const QFontMetricsF metrics(caption.font);
-    const QStringList lines = SplitText(WithLf(caption.text), "\n");
+QStringList BreakLines(const QStringList& paragraphs, const QFont& font, qreal width) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QStringList lines;
+    for (const QString& paragraph : paragraphs) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << paragraph.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+// Ten seconds of speech are often wider than the screen, and would lose their beginning and their end.
+QStringList FitLines(const QString& text, const QRectF& area, QFont& font) {
+    constexpr int kSmallestPixelSize = 14;
+    const QStringList paragraphs = SplitText(WithLf(text), "\n");
+    QStringList lines = BreakLines(paragraphs, font, area.width());
+    while (lines.size() > paragraphs.size() && QFontMetricsF(font).height() * lines.size() > area.height() &&
+           font.pixelSize() > kSmallestPixelSize) {
+        font.setPixelSize(font.pixelSize() * 9 / 10);
+        lines = BreakLines(paragraphs, font, area.width());
+    }
+    return lines;
+}
+
+TextShape LayOut(const Caption& caption, const QRectF& area) {
+    QFont font = caption.font;
+    const QStringList lines = FitLines(caption.text, area, font);
+    const QFontMetricsF metrics(font);
+    const QPointF centre = area.center();
     TextShape shape;
     // An underline crosses the glyphs, and must not punch holes in them.
     shape.glyphs.setFillRule(Qt::WindingFill);
@@ -28,7 +63,7 @@ TextShape LayOut(const Caption& caption, const QPointF& centre) {
     for (const QString& line : lines) {
         const qreal width = metrics.horizontalAdvance(line);
         const QRectF box(centre.x() - width / 2, top, width, metrics.height());
-        shape.glyphs.addText(box.left(), top + metrics.ascent(), caption.font, line);
+        shape.glyphs.addText(box.left(), top + metrics.ascent(), font, line);
         shape.box |= box;
         top = box.bottom();
     }
@@ -74,7 +109,7 @@ void FillBackground(QPainter& painter, const QRect& area, const Caption& caption
 }
 
 QRect DrawText(QPainter& painter, const QRect& area, const Caption& caption) {
-    const TextShape shape = LayOut(caption, QRectF(area).center());
+    const TextShape shape = LayOut(caption, QRectF(area).adjusted(kSideMargin, 0, -kSideMargin, 0));
     if (shape.glyphs.isEmpty()) {
         return {};
     }

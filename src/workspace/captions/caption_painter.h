@@ -40,7 +40,8 @@ QFont CreateFontFromFaceList(const QString& faceList, int pixelSize);
 QBrush CreateGradientBrush(const CaptionColors& colors, const QRectF& text);
 
 void FillBackground(QPainter& painter, const QRect& area, const Caption& caption);
-// Centres the text in the area, without wrapping it, and returns the part that it painted on.
+// Centres the text in the area and returns the part that it painted on. Only a line that is too wide is
+// broken, and made smaller until it fits.
 QRect DrawText(QPainter& painter, const QRect& area, const Caption& caption);
 
 }  // namespace vormeli

@@ -45,6 +45,19 @@ TEST_F(LyricsWindowTest, EachGradientModePutsItsColoursInTheirPlaces) {
     EXPECT_THAT(paint(GradientMode::ThreeBands), ElementsAre(Lt(160), Gt(240), Lt(160)));
 }
 
+TEST_F(LyricsWindowTest, ALongSentenceKeepsItsBeginningAndItsEnd) {
+    const QRect area(0, 0, 1280, 150);
+    QImage picture(area.size(), QImage::Format_ARGB32);
+    QPainter painter(&picture);
+    for (const QString& text :
+         {QString("今天的会议到此结束").repeated(12), QString("rather cold hearted ").repeated(12)}) {
+        const QRect painted =
+            DrawText(painter, area, {.text = text, .font = CreateFontFromFaceList("Noto Sans CJK SC", 60)});
+        EXPECT_TRUE(area.adjusted(-1, -1, 1, 1).contains(painted));
+        EXPECT_GT(painted.width(), 1000);
+    }
+}
+
 TEST_F(LyricsWindowTest, TheHighlightCoversItsShareFromTheLeft) {
     window.SetTextColors({Qt::red});
     window.SetHighlightColors({QColor(ColorRefToArgb(0xFF0000))});
