@@ -11,6 +11,7 @@
 #include "support/sound_server.h"
 #include "support/test_audio.h"
 #include "support/testing.h"
+#include "toolkit/list/list_view.h"
 #include "toolkit/timer.h"
 
 namespace vormeli::test {
@@ -217,6 +218,16 @@ TEST_F(EditorTest, ThePlayerAsksOnceThenFollowsButtonsAndKeys) {
     EXPECT_EQ(Text("按钮40"), "暂停");
     Page().ProofreadText("text", Audio());
     EXPECT_EQ(Text("按钮40"), "播放");
+
+    // Another page takes the sound; one key brings this player's file back.
+    Press(Qt::Key_QuoteLeft);
+    auto* hits = Find<ListView>("超级列表框7");
+    hits->AppendRow({.texts = {"", "", "", "", "", folder.Path("other.wav")}});
+    hits->SelectRow(0);
+    ChooseMenuItem("监控右键", "播放");
+    EXPECT_EQ(Text("按钮40"), "播放");
+    Press(Qt::Key_QuoteLeft);
+    EXPECT_EQ(Text("按钮40") + Text("透明标签59"), "暂停01:40");
     Close();
 }
 

@@ -98,7 +98,7 @@ void FilePanel::StartFileRecognition() {
     } else if (const std::optional<PreparedAudio>& audio = loader_.Audio()) {
         runner_.Start(*audio);
     } else {
-        view_.results->ShowNotice("请先添加录音文件：把它拖到虚线框里，或双击虚线框选择。");
+        view_.results->ShowNotice("请添加录音文件！把它拖到虚线框里，或双击虚线框选择。");
     }
 }
 

@@ -38,9 +38,15 @@ QString CustomKeys::StoredText(PlayerKey key) const {
     return ini_.Read(kSettings[size_t(key)].name);
 }
 
-void CustomKeys::Store(PlayerKey key, int code) {
+void CustomKeys::StoreCustomKeyCode(PlayerKey key, int code) {
     codes_[size_t(key)] = code;
     ini_.Write(kSettings[size_t(key)].name, QString::number(code));
+}
+
+void CustomKeys::ResetCustomKeys() {
+    for (size_t i = 0; i < codes_.size(); ++i) {
+        StoreCustomKeyCode(PlayerKey(i), 0);
+    }
 }
 
 }  // namespace vormeli

@@ -19,7 +19,8 @@ public:
     Hotkey Of(PlayerKey key) const;
     QString StoredText(PlayerKey key) const;
     // Takes effect at once; 0 is the built-in key.
-    void Store(PlayerKey key, int code);
+    void StoreCustomKeyCode(PlayerKey key, int code);
+    void ResetCustomKeys();
 
 private:
     UserIni ini_;

@@ -92,6 +92,8 @@ void ShowInBox(QComboBox* box, int item, const QString& text) {
 
 void Print(const RichEditFormatter& formatter, Dialogs& dialogs) {
     QPrinter printer;
+    // Qt's own margins leave the text at the paper's edge, where printers cut it off.
+    printer.setPageMargins({20, 20, 20, 20}, QPageLayout::Millimeter);
     if (dialogs.ChoosePrinter(printer) && formatter.PrintRange(printer) < 0) {
         dialogs.Tell("打印失败，请检查打印机！");
     }
@@ -144,8 +146,7 @@ void FormatBar::BuildToolbar() {
 }
 
 QLayout* FormatBar::BuildFontControls() {
-    connect(faceBox_, &QComboBox::textActivated, this,
-            [this](const QString& face) { formatter_.SetFontName(face); });
+    connect(faceBox_, &QComboBox::textActivated, this, &FormatBar::ApplyFontName);
 
     for (const int points : kSizes) {
         sizeBox_->addItem(QString::number(points));
@@ -244,6 +245,10 @@ void FormatBar::ApplyPickedColor() {
     } else {
         formatter_.SetHighlightColor(colorPicker_->Color());
     }
+}
+
+void FormatBar::ApplyFontName(const QString& face) {
+    formatter_.SetFontName(face);
 }
 
 void FormatBar::UsePresetFontSize(int points) {

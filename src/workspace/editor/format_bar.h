@@ -44,6 +44,7 @@ private:
     void HandleFormatToolbar(Tool tool);
     void PickColor(bool forText);
     void ApplyPickedColor();
+    void ApplyFontName(const QString& face);
     void StepFontSize(int entries);
 
     ProofEdit& editor_;

@@ -74,7 +74,7 @@ QLineEdit* MakeKeyBox(const KeyBox& box, CustomKeys& keys) {
     OnKeyPress(edit, [&keys, key = box.key](Hotkey pressed) {
         // Leaving the box or the window must not replace the key just chosen.
         if (pressed.code != 0 && pressed.code != kKeyTab && pressed.code != kKeyEscape) {
-            keys.Store(key, pressed.code);
+            keys.StoreCustomKeyCode(key, pressed.code);
         }
         return false;
     });
@@ -95,9 +95,7 @@ QWidget* MakeKeysPage(CustomKeys& keys, Dialogs& dialogs) {
 
     QPushButton* reset = MakeButton("按钮2", "恢复默认", "refresh");
     QObject::connect(reset, &QPushButton::clicked, reset, [&keys, &dialogs] {
-        for (const KeyBox& box : kKeyBoxes) {
-            keys.Store(box.key, 0);
-        }
+        keys.ResetCustomKeys();
         dialogs.Tell("恢复默认设置成功！");
     });
     QPushButton* apply = MakeButton("按钮1", "应用设置", "check", Role::Primary);

@@ -48,6 +48,7 @@ ProofPlayer::ProofPlayer(Playback& playback, Dialogs& dialogs, Pace pace, QWidge
     connect(panel_, &PlayerPanel::CanvasDoubleClicked, this, &ProofPlayer::ImportProofAudio);
     connect(panel_, &PlayerPanel::StreamEnded, this, [this] { ShowPlaying(false); });
     connect(panel_, &PlayerPanel::PlaybackFailed, this, [this] { ShowPlaying(false); });
+    connect(&playback_, &Playback::StreamReplaced, this, [this] { ShowPlaying(false); });
 }
 
 void ProofPlayer::LoadProofreadingPlayer(const QString& path) {
@@ -56,7 +57,6 @@ void ProofPlayer::LoadProofreadingPlayer(const QString& path) {
     }
     playerAudioPath_ = path;
     panel_->Open(path);
-    ShowPlaying(false);
 }
 
 void ProofPlayer::ToggleProofPlayback() {

@@ -1,13 +1,15 @@
 #include "workspace/export/exporter.h"
 
+#include <QFileInfo>
+
 #include <array>
 #include <optional>
 
 #include "core/files.h"
-#include "core/paths.h"
 #include "platform/desktop/desktop.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/list/list_view.h"
+#include "toolkit/save_target.h"
 #include "workspace/export/html_table.h"
 
 namespace vormeli {
@@ -27,6 +29,9 @@ constexpr std::array kForms{
     ExportForm{"通用对话框3", "丰富文本(rtf)", ".rtf"}, ExportForm{"通用对话框4", "配置文件", ".dat"},
     ExportForm{"通用对话框4", "录音文件", ".wav"},
 };
+
+// Far beyond any list. Videos end in ".dat" too, and reading one would hold up the window.
+constexpr qint64 kLargestListFile = 64 << 20;
 
 FileRequest RequestFor(ExportKind kind, FileRequest::Kind purpose, const QString& proposedName = {}) {
     const ExportForm& form = kForms.at(size_t(kind));
@@ -63,8 +68,9 @@ bool Exporter::ImportList(ListView& list) {
     if (path.isEmpty()) {
         return false;
     }
+    const std::optional<QByteArray> bytes =
+        QFileInfo(path).size() <= kLargestListFile ? ReadWholeFile(path) : std::nullopt;
     // An empty file is an empty list's backup; anything else without a row is no list file.
-    const std::optional<QByteArray> bytes = ReadWholeFile(path);
     if (!bytes || (!bytes->isEmpty() && ListViewContentFile::Decode(*bytes, 1).isEmpty())) {
         dialogs_.Tell("导入失败，无法读取配置文件：\r\n" + path);
         return false;
@@ -108,7 +114,7 @@ QString Exporter::AskForTarget(ExportKind kind, const QString& proposedName) {
     }
     QString target = name + kForms.at(size_t(kind)).extension;
     const bool taken = FileExists(target) || copies_.contains(target);
-    if (taken && !dialogs_.Confirm("“" + GetFileName(target, true) + "”已存在，确定要替换吗？")) {
+    if (taken && !ConfirmReplacing(dialogs_, target)) {
         return {};
     }
     return target;

@@ -1,13 +1,19 @@
 #include "workspace/richtext/text_range.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageRanges>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <vector>
 
 #include "workspace/rtf/pictures.h"
 
@@ -15,12 +21,33 @@ namespace vormeli {
 
 namespace {
 
-std::unique_ptr<QTextDocument> Paginate(const QTextCursor& selection, QPaintDevice* device, QSizeF page) {
+// Qt also draws the line before a page and the line after it, clipped but still text in a PDF. With the
+// paper's top and bottom margins inside the pages, those two lie off the sheet.
+std::unique_ptr<QTextDocument> Paginate(const QTextCursor& selection, QPaintDevice* device, QSizeF page,
+                                        const QPageLayout& paper = {}) {
     std::unique_ptr<QTextDocument> document = CopySelection(selection);
     document->setDocumentMargin(0);
+    // A frame's margins count screen pixels on any device.
+    const QMargins margins =
+        paper.marginsPixels(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
+    QTextFrameFormat frame = document->rootFrame()->frameFormat();
+    frame.setTopMargin(margins.top());
+    frame.setBottomMargin(margins.bottom());
+    document->rootFrame()->setFrameFormat(frame);
     document->documentLayout()->setPaintDevice(device);
     document->setPageSize(page);
     return document;
+}
+
+// The print dialog leaves it to the program to keep to the pages that the user named, counted from 1.
+std::vector<int> ChosenPages(int count, const QPageRanges& named) {
+    std::vector<int> pages;
+    for (int page = 0; page < count; ++page) {
+        if (named.isEmpty() || named.contains(page + 1)) {
+            pages.push_back(page);
+        }
+    }
+    return pages;
 }
 
 void DrawPage(const QTextDocument& document, int page, QPainter& painter, QPointF origin) {
@@ -78,16 +105,19 @@ std::unique_ptr<QTextDocument> CopySelection(const QTextCursor& selection) {
 }
 
 bool PrintSelection(const QTextCursor& selection, QPagedPaintDevice& printer) {
+    const QMargins margins = printer.pageLayout().marginsPixels(printer.logicalDpiY());
+    const QSize sheet(printer.width(), margins.top() + printer.height() + margins.bottom());
+    const auto document = Paginate(selection, &printer, sheet, printer.pageLayout());
+    const std::vector<int> pages = ChosenPages(document->pageCount(), printer.pageRanges());
     QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (pages.empty() || !painter.begin(&printer)) {
         return false;
     }
-    const auto document = Paginate(selection, &printer, QSizeF(printer.width(), printer.height()));
-    for (int page = 0, pages = document->pageCount(); page < pages; ++page) {
-        if (page > 0 && !printer.newPage()) {
+    for (const int page : pages) {
+        if (page != pages.front() && !printer.newPage()) {
             return false;
         }
-        DrawPage(*document, page, painter, {});
+        DrawPage(*document, page, painter, QPointF(0, -margins.top()));
     }
     return painter.end();
 }

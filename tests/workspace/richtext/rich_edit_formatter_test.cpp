@@ -1,3 +1,4 @@
+#include <QPageRanges>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -14,6 +15,14 @@ namespace vormeli::test {
 namespace {
 
 using Formatter = RichEditFormatter;
+
+// Each page ends with a form feed.
+QString TextOfPdf(const QString& path) {
+    QProcess reader;
+    reader.start("pdftotext", {"-raw", path, "-"});
+    EXPECT_TRUE(reader.waitForFinished(-1));
+    return QString::fromUtf8(reader.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+}
 
 QString NumberedLines(int count) {
     QStringList lines;
@@ -122,13 +131,14 @@ TEST(RichEditFormatter, PrintsTheWholeTextOnAsManyPagesAsItTakes) {
     QPdfWriter printer(folder.Path("print.pdf"));
     EXPECT_EQ(probe.formatter.PrintRange(printer), text.size());
 
-    QProcess reader;
-    reader.start("pdftotext", {"-raw", folder.Path("print.pdf"), "-"});
-    ASSERT_TRUE(reader.waitForFinished(-1));
-    const QString printed =
-        QString::fromUtf8(reader.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+    const QString printed = TextOfPdf(folder.Path("print.pdf"));
     EXPECT_GT(printed.count('\f'), 10);
     EXPECT_EQ(printed.simplified().remove(' '), QString(text).remove('\n'));
+
+    QPdfWriter some(folder.Path("some.pdf"));
+    some.setPageRanges(QPageRanges::fromString("2-3,999"));
+    EXPECT_GT(probe.formatter.PrintRange(some), 0);
+    EXPECT_EQ(TextOfPdf(folder.Path("some.pdf")), printed.section('\f', 1, 2) + '\f');
 
     QPdfWriter broken(folder.Path("missing/print.pdf"));
     EXPECT_EQ(probe.formatter.PrintRange(broken), -1);
