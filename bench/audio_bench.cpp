@@ -74,8 +74,7 @@ bool Play(const QString& path) {
 FIGURES(WavMemory) {
     return {MemoryOf("normalise three hours", ".wav",
                      [](const QString& path) { return NormalizeWavHeader(path); }),
-            MemoryOf("split three hours", ".wav", Split),
-            MemoryOf("join twice three hours", ".wav", Join)};
+            MemoryOf("split three hours", ".wav", Split), MemoryOf("join twice three hours", ".wav", Join)};
 }
 
 FIGURES(PlayingMemory) {
@@ -83,8 +82,7 @@ FIGURES(PlayingMemory) {
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", "/dev/null");
     qputenv("SDL_DISKAUDIODELAY", "0");
-    return {MemoryOf("play three hours of WAV", ".wav", Play),
-            MemoryOf("play three hours of MP3", ".mp3", Play)};
+    return {MemoryOf("play three hours of MP3", ".mp3", Play)};
 }
 
 }  // namespace
