@@ -1,6 +1,7 @@
 #include "core/process_runner.h"
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <QEventLoop>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <utility>
 
 namespace vormeli {
@@ -37,12 +39,10 @@ public:
     int ReadEnd() const { return ends_[0]; }
     void CloseWriteEnd() { close(std::exchange(ends_[1], -1)); }
 
-    void TakeOutputOf(QProcess& child) const {
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.setChildProcessModifier([writeEnd = ends_[1]] {
-            dup2(writeEnd, STDOUT_FILENO);
-            dup2(writeEnd, STDERR_FILENO);
-        });
+    // For the child, before its program starts.
+    void TakeOutput() const {
+        dup2(ends_[1], STDOUT_FILENO);
+        dup2(ends_[1], STDERR_FILENO);
     }
 
     // Appends all that the pipe holds now; false once it has ended.
@@ -75,7 +75,12 @@ ProcessResult ProcessRunner::RunHidden(const QStringList& arguments, const QStri
     QEventLoop loop;
     QProcess child;
     child.setStandardInputFile(QProcess::nullDevice());
-    pipe.TakeOutputOf(child);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.setChildProcessModifier([&pipe] {
+        pipe.TakeOutput();
+        // When we are killed, nobody is left to want the child's work.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
 
     QSocketNotifier readable(pipe.ReadEnd(), QSocketNotifier::Read);
     QObject::connect(&readable, &QSocketNotifier::activated, &loop, [&] {

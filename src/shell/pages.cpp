@@ -39,6 +39,8 @@ void ConnectRecognition(const Pages& pages, MainWindow& window) {
     ShowPageOn(pages.meeting, &MeetingPage::FullRecordingRecognitionRequested, window, PageId::File);
     QObject::connect(pages.meeting, &MeetingPage::FullRecordingRecognitionRequested, pages.file,
                      &FilePanel::RecognizeFullRecording);
+    QObject::connect(pages.file, &FilePanel::FullRecordingLoaded, pages.segments,
+                     &SegmentPanel::ShowPieceSource);
     QObject::connect(pages.batch, &BatchPage::PieceSecondsChosen, pages.file, &FilePanel::SetPieceSeconds);
     QObject::connect(pages.segments, &SegmentPanel::TipRaised, pages.file, &FilePanel::ShowTip);
     QObject::connect(pages.file, &FilePanel::PieceRowAdded, pages.segments, &SegmentPanel::AddPieceRow);

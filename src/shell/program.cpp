@@ -28,6 +28,7 @@ Program::Program(Environment environment)
       ini_(runDirectory_),
       services_(LoadServices(runDirectory_)),
       folders_(PrepareOutputFolders(runDirectory_)),
+      scratchSweeper_(runDirectory_, folders_.Get()),
       converter_(runDirectory_, processRunner_, folders_),
       mscRecognizer_(runDirectory_, services_.iflytek.appId),
       recognizer_({services_, preferences_, folders_, converter_, mscRecognizer_, environment_.pace}),
@@ -41,19 +42,26 @@ Program::Program(Environment environment)
 
 Program::~Program() {
     workers_.AbandonAll();
+    const bool meetingUnsaved = pages_.meeting->NeedsBackup();
     window_.reset();
-    // An update ends the program at a moment that the user did not choose: the new version restores the
-    // texts.
-    if (remote_->HasHandedOver()) {
+    // The user did not choose the moment of a logout or an update, so the next start restores the texts.
+    if (interrupted_ || remote_->HasHandedOver()) {
         return;
     }
-    for (const char* backup : {kLiveTextBackup, kProofreadingBackup}) {
-        QFile::remove(folders_.Get().tempFolder + backup);
+    const QString temp = folders_.Get().tempFolder;
+    QFile::remove(temp + kProofreadingBackup);
+    if (!meetingUnsaved) {
+        QFile::remove(temp + kLiveTextBackup);
     }
 }
 
 bool Program::IsBusy() const {
     return exporter_.IsCopying() || std::ranges::any_of(window_->Pages(), &Page::IsBusy);
+}
+
+void Program::Interrupt() {
+    interrupted_ = true;
+    OnMainWindowDestroying();
 }
 
 Pages Program::BuildPages() {
@@ -118,6 +126,7 @@ Pages Program::BuildPages() {
             .dialogs = environment_.dialogs,
             .desktop = environment_.desktop,
             .pace = environment_.pace,
+            .meetingIsBusy = [this] { return pages_.meeting->IsBusy(); },
         }),
         .translation = new TranslationPage(translator_, environment_.dialogs),
         .segments = new SegmentPanel({

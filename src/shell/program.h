@@ -10,6 +10,7 @@
 #include "core/workers.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/taskbar_progress.h"
+#include "platform/scratch_sweeper.h"
 #include "shell/contact_window.h"
 #include "shell/pages.h"
 #include "web/translation/translator.h"
@@ -36,12 +37,15 @@ public:
 
     // Shows the main window.
     explicit Program(Environment environment);
-    // Joins every worker, then deletes the two backups: only a crash or an update leaves them behind.
+    // Joins every worker, then deletes the two backups: only an end that the user did not choose, or a full
+    // disk, leaves them.
     ~Program() override;
 
     MainWindow& Window() { return *window_; }
     // True while a recording or a job runs on any page.
     bool IsBusy() const;
+    // Ends the run on the system's behalf, as at a logout.
+    void Interrupt();
 
 signals:
     // The main window has been closed.
@@ -63,6 +67,7 @@ private:
     UserIni ini_;
     Services services_;
     Folders folders_;
+    ScratchSweeper scratchSweeper_;
     SharedPreferences preferences_;
     ProcessRunner processRunner_;
     Converter converter_;
@@ -74,6 +79,7 @@ private:
     Exporter exporter_;
     TaskbarProgress taskbarProgress_;
     bool mscLoggedIn_ = false;
+    bool interrupted_ = false;
     Pages pages_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<RemoteFeatures> remote_;

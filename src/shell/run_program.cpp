@@ -4,6 +4,7 @@
 
 #include "platform/desktop/desktop_shortcut.h"
 #include "platform/desktop/system_desktop.h"
+#include "platform/desktop/termination_watch.h"
 #include "platform/update/hand_over.h"
 #include "shell/program.h"
 #include "toolkit/screen_dialogs.h"
@@ -24,8 +25,9 @@ int RunProgram() {
     }
     WaitForPredecessor(QApplication::applicationDirPath());
     SystemDesktop desktop;
-    const Program program({QApplication::applicationFilePath(), dialogs, desktop, Pace()});
+    Program program({QApplication::applicationFilePath(), dialogs, desktop, Pace()});
     QObject::connect(&program, &Program::Finished, [] { QApplication::exit(0); });
+    const TerminationWatch termination([&program] { program.Interrupt(); });
     return QApplication::exec();
 }
 

@@ -1,6 +1,5 @@
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QSignalSpy>
 
 #include "batch_app.h"
 
@@ -104,11 +103,16 @@ TEST_F(BatchLists, MonitoredKeywordsListTheirPieces) {
     app.ChooseMenuItem("监控右键", "删除");
     app.ChooseMenuItem("监控右键", "删除");
     EXPECT_THAT(Hits()->ColumnTexts(1), ElementsAre("b", "a"));
+    app.dialogs.ExpectFiles({app.folder.Path("hits")});
+    app.ChooseMenuItem("监控右键", "表格");
+    EXPECT_TRUE(BytesOf(app.folder.Path("hits.xls")).contains("b a a"));
+    app.dialogs.ExpectMessage("您确认清空列表吗？");
+    app.ChooseMenuItem("监控右键", "清空");
+    EXPECT_EQ(Hits()->RowCount(), 0);
 }
 
 TEST_F(BatchLists, TickingSubtitlesAsksForTheirLength) {
     Open();
-    QSignalSpy chosen(Page(), &BatchPage::PieceSecondsChosen);
     app.Click("选择框27");
     EXPECT_TRUE(app.ini.IsOn("批量记忆1"));
     QWidget* window = OpenWindow("字幕间隔");
@@ -123,7 +127,7 @@ TEST_F(BatchLists, TickingSubtitlesAsksForTheirLength) {
     }
     app.dialogs.ExpectMessage("修改完毕！");
     Click(Find(window, "按钮1"));
-    EXPECT_EQ(chosen.value(0), QVariantList{"5"});
+    EXPECT_EQ(app.Text("编辑框16"), "5");
     app.Click("选择框27");
     EXPECT_TRUE(app.ini.IsOff("批量记忆1"));
     EXPECT_FALSE(OpenWindow("字幕间隔"));

@@ -3,16 +3,12 @@
 #include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QTabWidget>
 #include <QTest>
 
-#include <atomic>
-
 #include "core/files.h"
-#include "harness/app.h"
+#include "file_panel_fixture.h"
 #include "support/cloud_services.h"
 #include "support/full_disk.h"
-#include "support/gate.h"
 #include "support/recorded_speech.h"
 #include "support/sound_server.h"
 #include "support/test_audio.h"
@@ -20,95 +16,6 @@
 
 namespace vormeli::test {
 namespace {
-
-constexpr qsizetype kPieceSamples = 855'360 / 2;
-constexpr qsizetype kStereoSecond = 16'000;
-
-class FilePanelTest : public testing::Test {
-protected:
-    FilePanelTest() {
-        app.folder.Write("services.ini", cloud.ServicesIni());
-        // Each piece of a lettered recording is heard as its letter.
-        cloud.OnRecognition([this](const RecognitionRequest& request) -> CloudServices::Answer {
-            const char letter = request.audio.at(request.audio.size() - 2);
-            if (letter == held && !gate.Wait(request.closing)) {
-                return std::nullopt;
-            }
-            return failing.Get().contains(letter) ? std::nullopt : CloudServices::Answer(QString(letter));
-        });
-    }
-
-    void Start(const QString& engine = "云知声") {
-        app.ini.Write("默认引擎", engine);
-        app.Start();
-        app.ClickToolbar("录音转文字");
-    }
-
-    // One piece for each letter, the last one short.
-    QString Lettered(const QString& name, const QByteArray& letters) const {
-        Samples samples;
-        for (const char letter : letters) {
-            samples += Samples(kPieceSamples, letter);
-        }
-        samples.resize(samples.size() - 20 * kStereoSecond);
-        return app.folder.Write(name, WavBytes(kStereo8k, samples));
-    }
-
-    void Pick(const QString& path) {
-        app.dialogs.ExpectFiles({path});
-        DoubleClick(app.Find("编辑框8"));
-    }
-
-    void PickAndAnswer(const QString& path, const QString& question,
-                       MessageResult answer = MessageResult::Ok) {
-        app.dialogs.ExpectFiles({path});
-        app.dialogs.ExpectMessage(question, answer);
-        DoubleClick(app.Find("编辑框8"));
-    }
-
-    void Drop(const QStringList& paths) {
-        const QSignalSpy loads(Panel(), &FilePanel::AudioPathChanged);
-        DropFiles(app.Find("编辑框8"), paths);
-        ASSERT_TRUE(WaitUntil([&] { return !loads.isEmpty(); }));
-    }
-
-    void Settle() {
-        ASSERT_TRUE(WaitUntil([this] { return !Panel()->IsBusy(); }));
-    }
-    void AwaitRequests(qsizetype count) {
-        ASSERT_TRUE(WaitUntil([&] { return cloud.Recognitions().size() >= count; }));
-    }
-
-    void ToggleSetting(const QString& box) const {
-        app.ClickToolbar("设置");
-        app.Click(box);
-        app.ClickToolbar("录音转文字");
-    }
-
-    // The letters that the service was sent, from the request of this index on.
-    QByteArray Asked(qsizetype from = 0) const {
-        QByteArray letters;
-        for (const RecognitionRequest& request : cloud.Recognitions().mid(from)) {
-            letters += request.audio.at(request.audio.size() - 2);
-        }
-        return letters;
-    }
-
-    FilePanel* Panel() const { return app.Window()->findChild<FilePanel*>(); }
-    QString Result() const { return app.Text("编辑框6"); }
-    QString Letters() const { return Result().simplified().remove(' '); }
-    QString Status() const { return app.Title().section("—", 1); }
-    QString Tip() const { return app.Text("透明标签26"); }
-    QString Recorded(const QString& name, const QString& key) const {
-        return ReadUserIni("保存配置", key, app.folder.Path("Temp/" + name + "_按长度分割/Record.ini"));
-    }
-
-    Gate gate;
-    std::atomic<char> held = 0;
-    Guarded<QByteArray> failing;
-    CloudServices cloud;
-    App app;
-};
 
 TEST_F(FilePanelTest, ANewcomerIsToldToTickEnglishAndThenReadsTheWords) {
     QFile::remove(app.folder.Path("services.ini"));
@@ -458,33 +365,19 @@ TEST_F(FilePanelTest, FastModeListsStampsAndRecognisesItsOwnRows) {
     EXPECT_EQ(app.Text("按钮7"), "停止识别");
 }
 
-TEST_F(FilePanelTest, TheResultIsHandedOnLockedAndCleared) {
+TEST_F(FilePanelTest, TheResultIsLockedAndCleared) {
     cloud.AlwaysHear("字");
     Start();
-    Pick(app.folder.Write("a.b.wav", WavBytes(kStereo8k, Tone(kStereo8k, 1))));
+    Pick(kShortSpeech.Path());
     Settle();
-    // The editor's own dialogs are not the subject here.
-    QObject::disconnect(Panel(), &FilePanel::TextExportRequested, nullptr, nullptr);
-    const QSignalSpy exports(Panel(), &FilePanel::TextExportRequested);
-    const QSignalSpy proofs(Panel(), &FilePanel::TextProofreadingRequested);
-    auto* tabs = app.Find<QTabWidget>("高级选择夹3");
-    app.Click("按钮9");
-    tabs->setCurrentIndex(1);
-    app.Click("按钮26");
-    app.dialogs.ExpectMessage("是否启动[文稿校对]功能？");
-    tabs->setCurrentIndex(2);
-    EXPECT_EQ(tabs->currentIndex(), 0);
-    EXPECT_EQ(proofs, (QList<QVariantList>{{"  字", app.Text("编辑框5")}}));
-
-    app.ClickToolbar("录音转文字");
     app.Click("图片框2");
     EXPECT_FALSE(app.Find("编辑框6")->isEnabled());
     app.dialogs.ExpectMessage("您确认清空内容吗？");
     app.Click("按钮6");
     EXPECT_EQ(Result(), "");
     EXPECT_EQ(app.Text("按钮6"), "0");
+    // Nothing to save, so no dialog.
     app.Click("按钮9");
-    EXPECT_EQ(exports, (QList<QVariantList>{{"  字", "a.b"}, {"  ", "a.b英文翻译"}}));
 }
 
 TEST(FilePanelSoundTest, OnlyASuccessIsAnnounced) {

@@ -10,7 +10,6 @@
 #include "core/files.h"
 #include "support/full_disk.h"
 #include "toolkit/timer.h"
-#include "workflow/live/meeting_page.h"
 #include "workflow/live/record_timers.h"
 #include "workflow/live/segment_queue.h"
 
@@ -68,9 +67,6 @@ struct MeetingTest : testing::Test, Meeting {
     }
 
     ListView* Speakers() const { return app.Find<ListView>("超级列表框2"); }
-    bool AwaitIdle() const {
-        return WaitUntil([&] { return !app.Window()->findChild<MeetingPage*>()->IsBusy(); });
-    }
 };
 
 TEST_F(MeetingTest, TheSegmentsJoinedAreTheWholeRecordingThoughTheWindowIsBlocked) {
@@ -126,6 +122,11 @@ TEST_F(MeetingTest, RowsKeepTheirOrderAndSpeakerBehindASlowFirstReply) {
     EXPECT_EQ(List().CellText(0, 2), "甲");
     EXPECT_EQ(List().ColumnTexts(2).last(), "乙");
     EXPECT_EQ(SavedText(Folder()), expected.join(""));
+
+    ClickCell(Speakers(), 1);
+    app.dialogs.ExpectMessage("您确认删除【乙】吗？");
+    emit Speakers()->RightClicked({});
+    EXPECT_THAT(Speakers()->ColumnTexts(0), ElementsAre("甲"));
 }
 
 TEST_F(MeetingTest, AStuckServiceHoldsFewRequestsAndItsLateWordsStayWithTheirOwnRecording) {
@@ -226,7 +227,37 @@ TEST_F(MeetingTest, WhatAKillLeavesBehindPlaysAndItsTextIsBackAtTheNextStart) {
 
     EXPECT_GE(SamplesOfFile(sound).size(), 22050 * 2 * 3 / 10);
     next.Start();
-    EXPECT_TRUE(next.Text("编辑框7").startsWith("你好你好"));
+    const QString restored = next.Text("编辑框7");
+    EXPECT_TRUE(restored.startsWith("你好你好"));
+
+    // The meeting goes on.
+    next.ClickToolbar("会议录音");
+    next.Click("按钮1");
+    Launch(OpenWindow("录音设置"));
+    next.Click("按钮24");
+    EXPECT_EQ(next.Text("编辑框7"), "");
+    EXPECT_EQ(ReadTextFile(next.desktop.opened.last() + "/会议录音备份.txt"), restored);
+}
+
+TEST_F(MeetingTest, TheBackupOutlastsAnExitThatCouldNotSaveTheText) {
+    Open("云知声");
+    Record();
+    ASSERT_TRUE(CreateFolder(Folder() + "/识别文本.txt"));
+    ASSERT_TRUE(AwaitRows(2));
+    const QString words = app.Text("编辑框7");
+    app.Close();
+    Open("云知声");
+    EXPECT_TRUE(app.Text("编辑框7").startsWith(words));
+}
+
+TEST_F(MeetingTest, ACacheThatIsClearedAwayDoesNotEndTheMeeting) {
+    // Without words, no backup makes the folder again.
+    cloud.AlwaysHear("");
+    Open("云知声");
+    Record();
+    ASSERT_TRUE(QDir().rename(app.folder.Path("Temp"), app.folder.Path("trash")));
+    ASSERT_TRUE(AwaitRequests(2));
+    EXPECT_EQ(app.Text("按钮1"), "停止录音");
 }
 
 TEST_F(MeetingTest, EveryCloudEngineIsHeardFromBothSources) {
@@ -253,6 +284,7 @@ TEST_F(MeetingTest, RecordingOnlySendsNothingAndLeavesNoOnlyCopyInTheCache) {
     Open("云知声", 0.0001);
     app.ClickToolbar("使用向导");
     app.Click("按钮8");
+    EXPECT_EQ(app.CurrentPage(), 1);
     QWidget* settings = OpenWindow("录音设置");
     EXPECT_EQ(TextOf(Find(settings, "编辑框1")), "3600");
     Click(Find(settings, "选择框4"));
@@ -401,6 +433,11 @@ TEST_F(MeetingTest, TheListIsEditedCopiedExportedAndCleared) {
     EXPECT_EQ(List().RowCount(), 0);
     EXPECT_EQ(app.Text("编辑框7"), "");
     EXPECT_TRUE(SavedText(Folder()).startsWith("你好你好"));
+
+    EXPECT_NE(app.Text("透明标签4"), "00:00:00");
+    app.dialogs.ExpectMessage("是否将时间进行归零？");
+    app.Click("透明标签4");
+    EXPECT_EQ(app.Text("透明标签4"), "00:00:00");
 }
 
 TEST_F(MeetingTest, TheSettingsWindowLimitsTheIntervalAndStoresEveryChoice) {

@@ -1,8 +1,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QSignalSpy>
+#include <QTextEdit>
 
 #include "core/files.h"
+#include "harness/document_text.h"
 #include "segment_fixture.h"
 #include "workflow/segments/segment_panel.h"
 
@@ -54,26 +55,32 @@ TEST_F(RecognizedSegments, TheListsKeysExportIt) {
 }
 
 TEST_F(RecognizedSegments, TheTranscriptGoesToTheEditor) {
-    auto* panel = app.Window()->findChild<SegmentPanel*>();
-    // What the editor does with a document is its own business.
-    QObject::disconnect(panel, &SegmentPanel::TranscriptExportRequested, nullptr, nullptr);
-    const QSignalSpy exported(panel, &SegmentPanel::TranscriptExportRequested);
-    const QSignalSpy proofread(panel, &SegmentPanel::TranscriptProofreadingRequested);
+    const auto edited = [&] { return app.Find<QTextEdit>("超级编辑框1")->toPlainText(); };
+    Press(Qt::Key_Q, Qt::AltModifier);
+    const QString transcript = "\n[00:00:00.42] \n[" + Said(0) + "] \n[00:00:04.42] \n[" + Said(2) + "] ";
+    ExpectExport();
     Press(Qt::Key_F11);
+    EXPECT_EQ(app.dialogs.LastFileRequest().proposedName, "talk");
+    EXPECT_EQ(edited(), transcript);
+    EXPECT_EQ(DocumentText(app.desktop.revealed.value(0)), transcript);
+    app.dialogs.ExpectFiles({app.folder.Path("saved")});
     app.Click("按钮32");
-    EXPECT_EQ(exported.size(), 2);
+    EXPECT_EQ(DocumentText(app.desktop.revealed.value(1)), transcript);
+    EXPECT_EQ(app.CurrentPage(), 7);
 
+    EditCell(1, SegmentColumn::kText, "改过");
     Press(Qt::Key_F9);
     EXPECT_EQ(app.CurrentPage(), 9);
-    ASSERT_EQ(proofread.size(), 1);
-    EXPECT_EQ(proofread[0][0].value<Transcript>().size(), 6);
-    EXPECT_EQ(proofread[0][1], app.Text("文件地址编辑框"));
+    EXPECT_TRUE(edited().contains("[00:00:02.42] \n[改过] "));
+    EXPECT_EQ(app.Text("透明标签59"), "00:06");
 
+    // Without its audio the list stays where it is, and so does the editor's text.
     ASSERT_TRUE(QFile::remove(app.Text("文件地址编辑框")));
     app.ClickToolbar("速录听打");
+    Press(Qt::Key_Q, Qt::AltModifier);
     Press(Qt::Key_F9);
     EXPECT_EQ(app.CurrentPage(), 9);
-    EXPECT_EQ(proofread.size(), 1);
+    EXPECT_TRUE(edited().contains("改过"));
 }
 
 TEST_F(RecognizedSegments, RowsAreCopiedClearedAndBroughtBack) {

@@ -4,6 +4,7 @@
 #include "core/files.h"
 #include "segment_fixture.h"
 #include "support/full_disk.h"
+#include "support/recorded_speech.h"
 #include "workflow/segments/segment_panel.h"
 
 namespace vormeli::test {
@@ -67,6 +68,37 @@ TEST_F(Segments, EveryCloudEngineGetsItsOwnFormOfTheAudio) {
         EXPECT_EQ(cloud.Recognitions().last().audio.size(), each.bytes) << each.stored;
         app.Close();
     }
+}
+
+TEST_F(Segments, TheLocalRecogniserWritesDownEnglishRowByRow) {
+    const PcmFormat format = FormatOfFile(kShortSpeech.Path());
+    Samples talk;
+    for (const SpeechClip& clip : {kShortSpeech, kSpeechClips[4]}) {
+        // As recorded, they are barely loud enough to open a span.
+        const Samples quiet = SamplesOfFile(clip.Path());
+        const int peak = Peak(quiet);
+        for (const qint16 sample : quiet) {
+            talk << qint16(sample * 30'000 / peak);
+        }
+        talk += Silence(format, 2);
+    }
+    app.ini.Write("默认引擎", "讯飞");
+    Open();
+    Load(app.folder.Write("talk.wav", WavBytes(format, talk)));
+    // It knows no Mandarin.
+    Recognize();
+    EXPECT_EQ(app.Title(), "Vormeli—识别失败");
+
+    app.ClickToolbar("录音转文字");
+    app.Click("选择框7");
+    app.ClickToolbar("速录听打");
+    Recognize();
+    EXPECT_EQ(app.Title(), "Vormeli—识别完成");
+    ASSERT_EQ(List()->RowCount(), 2);
+    EXPECT_THAT(Texts()[0].toStdString(), testing::HasSubstr("young man"));
+    EXPECT_THAT(Texts()[1].toStdString(), testing::HasSubstr("might even"));
+    EXPECT_EQ(SavedText("1.txt"), Texts()[1]);
+    EXPECT_TRUE(cloud.Recognitions().isEmpty());
 }
 
 TEST_F(Segments, StopReloadAndResumeGivesTheListOfAnUnbrokenRun) {

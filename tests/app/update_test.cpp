@@ -8,7 +8,10 @@
 #include "harness/served_app.h"
 #include "platform/desktop/desktop_shortcut.h"
 #include "shell/remote/updater.h"
+#include "support/cloud_services.h"
 #include "support/full_disk.h"
+#include "support/gate.h"
+#include "support/sound_server.h"
 
 namespace vormeli::test {
 
@@ -123,6 +126,37 @@ TEST_F(Update, RetriesFromTheStartAndKeepsAnExistingShortcutAlive) {
     ASSERT_TRUE(WaitUntil([&] { return !app.IsRunning() && FileExists(app.folder.Path("ran")); }));
     EXPECT_EQ(BytesOf(newProgram), kRelease);
     EXPECT_TRUE(DesktopShortcutStarts(kShortcutName, newProgram));
+}
+
+TEST_F(Update, WaitsForARunningMeetingAndItsLastWords) {
+    const SoundServer microphone;
+    Gate gate;
+    CloudServices cloud;
+    cloud.OnRecognition([&](const RecognitionRequest& request) {
+        gate.Wait(request.closing);
+        return "你好";
+    });
+    app.folder.Write("services.ini", BytesOf(app.folder.Path("services.ini")) + cloud.ServicesIni());
+    StartAndAwaitSwitches();
+    app.ClickToolbar("会议录音");
+    app.Click("按钮1");
+    Click(Find(OpenWindow("录音设置"), "按钮1"));
+    app.Click("按钮24");
+
+    app.dialogs.ExpectMessage(kQuestion);
+    DoubleClick(app.Find("状态条1"));
+    ASSERT_TRUE(WaitUntil([&] { return !app.IsRunning() || app.Text("版本状态").contains("录音结束后"); }));
+    ASSERT_EQ(app.Text("按钮1"), "停止录音");
+    ASSERT_TRUE(WaitUntil([&] { return cloud.Recognitions().size() >= 3; }));
+    app.Click("按钮1");
+    EXPECT_FALSE(FileExists(app.folder.Path("ran")));
+    gate.Open();
+
+    ASSERT_TRUE(WaitUntil([&] { return !app.IsRunning() && FileExists(app.folder.Path("ran")); }));
+    app.Close();
+    const QString words = QString("你好").repeated(cloud.Recognitions().size());
+    EXPECT_EQ(ReadTextFile(app.desktop.opened.last() + "/识别文本.txt"), words);
+    EXPECT_EQ(ReadTextFile(app.folder.Path("Temp") + kLiveTextBackup), words);
 }
 
 TEST_F(Update, NeverRunsWhatIsUnsignedAlteredOrCutOff) {

@@ -1,5 +1,8 @@
 #include "core/process_runner.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QTimer>
 #include <QWidget>
 
@@ -74,6 +77,19 @@ TEST(ProcessRunner, TheWindowRepaintsDuringARunOnItsThread) {
 
     EXPECT_TRUE(
         ProcessRunner().RunHidden({"-c", kMeet, window.folder.Path(), "started", "painted"}, "sh").succeeded);
+}
+
+TEST(ProcessRunner, AChildEndsWhenWeAreKilled) {
+    const RunDirectory folder;
+    const pid_t victim = fork();
+    if (victim == 0) {
+        ProcessRunner().RunHidden(
+            {"-c", "echo $$ >\"$0\"; kill -9 $PPID; exec sleep 100", folder.Path("pid")}, "sh");
+        _exit(1);
+    }
+    ASSERT_EQ(waitpid(victim, nullptr, 0), victim);
+    const QString commandLine = "/proc/" + BytesOf(folder.Path("pid")).trimmed() + "/cmdline";
+    EXPECT_TRUE(WaitUntil([&] { return ReadWholeFile(commandLine).value_or("").isEmpty(); }));
 }
 
 TEST(ProcessRunner, AbortEndsOneRunAndCloseEndsAll) {

@@ -5,6 +5,7 @@
 #include "support/gate.h"
 #include "support/sound_server.h"
 #include "toolkit/list/list_view.h"
+#include "workflow/live/meeting_page.h"
 
 namespace vormeli::test {
 
@@ -32,6 +33,9 @@ struct Meeting {
     }
     bool AwaitRequests(int count) const {
         return WaitUntil([&] { return cloud.Recognitions().size() >= count; });
+    }
+    bool AwaitIdle() const {
+        return WaitUntil([&] { return !app.Window()->findChild<MeetingPage*>()->IsBusy(); });
     }
     bool AwaitTitle(const QString& word) const {
         return WaitUntil([&] { return app.Title() == "Vormeli" + word; });

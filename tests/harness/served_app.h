@@ -7,16 +7,16 @@
 
 namespace vormeli::test {
 
+inline QString Scrambled(const QString& plain) {
+    return ProcessRunner().RunHidden({plain}, SourceFile("scripts/scramble")).output.trimmed();
+}
+
 // The whole program with a file server of its own, which has nothing but "bb/Connect.txt" at first.
 class ServedApp : public testing::Test {
 protected:
     ServedApp() {
         Serve("/bb/Connect.txt", "ok");
         Configure();
-    }
-
-    static QString Scrambled(const QString& plain) {
-        return ProcessRunner().RunHidden({plain}, SourceFile("scripts/scramble")).output.trimmed();
     }
 
     // `more` goes on in the section [server].

@@ -184,11 +184,12 @@ bool Converter::Run(const Command& command, const QString& out, std::stop_token 
             return IsAlreadyConverted(source, command.line);
         }
     }
-    if (out.isEmpty() || (!command.line.replaces && FileExists(out))) {
+    const QString folder = QFileInfo(out).absolutePath();
+    if (out.isEmpty() || !IsDirectory(folder) || (!command.line.replaces && FileExists(out))) {
         return false;
     }
     // Beside the output, so that one rename puts the finished file in its place.
-    const QTemporaryDir scratch(QFileInfo(out).absolutePath() + "/.converting-XXXXXX");
+    const ScratchFolder scratch(folder);
     const QString draft = scratch.path() + "/output" + GetFileExtension(out);
     return scratch.isValid() && RunFfmpeg(command, draft, abort) && FinishOutput(draft, abort) &&
            MoveIntoPlace(draft, out, command.line.replaces);

@@ -9,6 +9,7 @@
 #include "shell/settings/settings_page.h"
 #include "toolkit/theme.h"
 #include "workflow/file/file_panel.h"
+#include "workflow/live/meeting_page.h"
 
 namespace vormeli {
 
@@ -27,7 +28,8 @@ RemoteFeatures::RemoteFeatures(Needs needs)
                 .server = server_,
                 .window = needs_.window,
                 .dialogs = needs_.dialogs,
-                .pace = needs_.pace}) {
+                .pace = needs_.pace,
+                .meetingIsBusy = [this] { return needs_.pages.meeting->IsBusy(); }}) {
     ConnectControls();
     auto* tipsTimer = new Timer("小提示时钟", needs_.pace, &needs_.window);
     connect(tipsTimer, &Timer::timeout, this, &RemoteFeatures::ShowRandomTipAndBanner);

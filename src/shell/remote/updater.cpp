@@ -110,22 +110,40 @@ void Updater::StartUpdateDownload(Trigger trigger, const QString& target) {
                                       total_ = total;
                                       received_ = received;
                                   }};
+    workers_.Compute([download](const Job& job) { return DownloadUpdate(download, job.AbortToken()); },
+                     [this, trigger, target](UpdateFailure failure) {
+                         ShowUpdateProgress();
+                         progressTimer_->SetPeriod(0ms);
+                         if (failure == UpdateFailure::None) {
+                             HandOverAfterMeeting(trigger, target);
+                         } else {
+                             FailUpdate(failure);
+                         }
+                     });
+}
+
+// A download ends when it likes, and a meeting cannot be held again.
+void Updater::HandOverAfterMeeting(Trigger trigger, const QString& target) {
+    const bool waits = needs_.meetingIsBusy();
+    if (waits) {
+        needs_.window.SetVersionStatus("新版本已下载，录音结束后自动升级");
+    }
     workers_.Compute(
-        [this, download](const Job& job) {
-            const UpdateFailure failure = DownloadUpdate(download, job.AbortToken());
-            if (failure == UpdateFailure::None &&
-                !handOver_.StartSuccessor(download.target, job.AbortToken())) {
-                QFile::remove(download.target);
-                return UpdateFailure::NotStarted;
+        [this, target, waits](const Job& job) {
+            const bool done = waits ? needs_.pace.Wait(1s, job.AbortToken())
+                                    : handOver_.StartSuccessor(target, job.AbortToken());
+            if (!done) {
+                QFile::remove(target);
             }
-            return failure;
+            return done;
         },
-        [this, trigger, target](UpdateFailure failure) {
-            progressTimer_->SetPeriod(0ms);
-            if (failure == UpdateFailure::None) {
-                FinishUpdate(trigger, target);
+        [this, trigger, target, waits](bool done) {
+            if (!done) {
+                FailUpdate(UpdateFailure::NotStarted);
+            } else if (waits) {
+                HandOverAfterMeeting(trigger, target);
             } else {
-                FailUpdate(failure);
+                FinishUpdate(trigger, target);
             }
         });
 }
@@ -153,7 +171,7 @@ void Updater::FinishUpdate(Trigger trigger, const QString& target) {
         CreateProgramShortcut(target);
     }
     ini_.Write({{"更新提示", "真"}, {kOldVersionKey, needs_.programFile}});
-    // The ordinary way out, on which a running recording finishes its files.
+    // The ordinary way out, on which every page finishes its files.
     needs_.window.close();
 }
 

@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include <atomic>
+#include <functional>
 #include <optional>
 
 #include "core/ini_store.h"
@@ -34,6 +35,8 @@ public:
         MainWindow& window;
         Dialogs& dialogs;
         Pace pace;
+        // True while a meeting is recorded, or some of its words are still to come.
+        std::function<bool()> meetingIsBusy;
     };
 
     explicit Updater(Needs needs);
@@ -55,6 +58,7 @@ private:
     QString BuildUpdateUrl() const { return needs_.server.Address("/gx/vormeli.exe").trimmed(); }
     void StartUpdateDownload(Trigger trigger, const QString& target);
     void ShowUpdateProgress();
+    void HandOverAfterMeeting(Trigger trigger, const QString& target);
     void FailUpdate(UpdateFailure failure);
     void FinishUpdate(Trigger trigger, const QString& target);
 

@@ -6,7 +6,9 @@
 #include <chrono>
 
 #include "core/files.h"
+#include "core/scratch_folder.h"
 #include "workflow/batch/result_names.h"
+#include "workflow/loading/paragraphs.h"
 #include "workspace/export/subtitles.h"
 
 namespace vormeli {
@@ -15,7 +17,6 @@ namespace {
 
 constexpr qint64 kPieceBytes = 855'360;
 constexpr qint64 kSinoVoicePieceBytes = 255'360;
-constexpr int kPiecesPerParagraph = 3;
 // Leaves room for the rest of a piece folder's name.
 constexpr int kLongestFolderStem = 50;
 
@@ -24,14 +25,6 @@ std::chrono::milliseconds WaitBeforeSending(Engine engine) {
         return {};
     }
     return std::chrono::milliseconds(engine == Engine::SinoVoice ? 200 : 100);
-}
-
-QString Paragraphs(const QStringList& texts) {
-    QString text;
-    for (qsizetype index = 0; index < texts.size(); ++index) {
-        text += (index + 1) % kPiecesPerParagraph == 0 ? "\r\n  " + texts[index] : texts[index];
-    }
-    return text;
 }
 
 bool HaveSameBytes(const QString& firstPath, const QString& secondPath, const std::stop_token& abort) {
@@ -62,11 +55,8 @@ void KeepConvertedAudio(const QString& wav, const QString& stem, const std::stop
 
 BatchOutcome BatchFileJob::Run() {
     const QString& converted = file_.folders.convertedAudioFolder;
-    if (!CreateFolder(converted)) {
-        return BatchOutcome::Failed;
-    }
-    const QTemporaryDir scratch(converted + "/.batch-XXXXXX");
-    const QString wav = scratch.path() + "/audio.wav";
+    const ScratchFolder scratch(converted);
+    const QString wav = scratch.filePath("audio.wav");
     const RecognitionChoice choice = needs_.engineChoice.Current();
     if (!scratch.isValid() ||
         !needs_.converter.ConvertWav8k(file_.source, choice.Channels(), wav, needs_.abort)) {
@@ -120,6 +110,12 @@ bool BatchFileJob::RecognizePiece(const QString& audio, int percent) {
     const std::optional<QString> text = needs_.recognizer.RecognizeFile(
         audio, choice, needs_.abort, {.wait = WaitBeforeSending(choice.engine)});
     texts_ << text.value_or(QString());
+    if (BreaksParagraph(texts_.size())) {
+        batchText_ += kParagraphBreak;
+    } else if (choice.languages.english) {
+        batchText_ += BlankBetween(batchText_, texts_.last());
+    }
+    batchText_ += texts_.last();
     needs_.onPiece({.text = texts_.last(), .audio = audio, .choice = choice, .percent = percent});
     return text.has_value();
 }
@@ -130,7 +126,7 @@ bool BatchFileJob::WriteResults() const {
     }
     const QString stem = file_.folders.resultTextFolder + '/' + file_.name;
     const bool text =
-        WriteTextFile(stem + (file_.writeDoc ? kDocResult : kTextResult), file_.indent + Paragraphs(texts_));
+        WriteTextFile(stem + (file_.writeDoc ? kDocResult : kTextResult), file_.indent + batchText_);
     const bool subtitles =
         file_.subtitleSeconds == 0 ||
         WriteTextFile(stem + kSubtitleResult, ClockedSubtitles(texts_, file_.subtitleSeconds));

@@ -68,7 +68,9 @@ private:
 
     BatchFile file_;
     Needs needs_;
+    // One for each piece so far, and the same joined.
     QStringList texts_;
+    QString batchText_;
 };
 
 }  // namespace vormeli

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "audio/audio_file_request.h"
 #include "core/paths.h"
 #include "platform/desktop/system_info.h"
 #include "toolkit/controls.h"
@@ -113,7 +114,7 @@ void BatchPage::BuildButtonBar() {
              button("按钮21", ">", "add", "选择录音或视频文件", &BatchPage::AddFilesToQueue),
              button("按钮22", "添加目录", "add-folder", "添加目录及其子目录中的录音和视频",
                     &BatchPage::AddFolderToQueue),
-             button("按钮51", "内容监控", "search", "设定要监控的关键词", &BatchPage::OpenKeywordWindow),
+             button("按钮51", "内容监控", "search", "设定要监控的关键词", &BatchPage::OpenTextToolWindow),
              button("按钮30", "文件存储", "folder", "打开存放识别结果的文件夹", &BatchPage::OpenOutputFolder),
              runButton_}),
         this);
@@ -159,12 +160,11 @@ void BatchPage::ConnectRun() {
 }
 
 void BatchPage::AddFilesToQueue() {
-    queue_->AddFiles(needs_.dialogs.ChooseFiles(
-        {.kind = FileRequest::Kind::OpenSeveral,
-         .dialog = "音频文件选择",
-         .filter = "音频文件|*.mp3;*.wav;*.m4a;*.mp4;*.wma;*.avi;*.pcm|所有文件|*.*",
-         .title = "音频文件选择",
-         .startFolder = GetSpecialFolder(SpecialFolder::Desktop)}));
+    queue_->AddFiles(needs_.dialogs.ChooseFiles({.kind = FileRequest::Kind::OpenSeveral,
+                                                 .dialog = "音频文件选择",
+                                                 .filter = kAudioFilter,
+                                                 .title = "音频文件选择",
+                                                 .startFolder = GetSpecialFolder(SpecialFolder::Desktop)}));
 }
 
 void BatchPage::AddFolderToQueue() {
@@ -177,7 +177,7 @@ void BatchPage::OpenOutputFolder() {
     needs_.desktop.Open(needs_.folders.Get().resultTextFolder);
 }
 
-void BatchPage::OpenKeywordWindow() {
+void BatchPage::OpenTextToolWindow() {
     const auto apply = [this](const QStringList& keywords) { hits_->SetMonitoredKeywords(keywords); };
     OpenToolWindow(keywordWindow_, ini_, needs_.dialogs, apply, this);
 }
@@ -241,7 +241,12 @@ void BatchPage::RunEndActions() {
         needs_.dialogs.Tell("批量转换完毕！请查阅文件");
     }
     // While the message was open, the user may have closed the program or started another run.
-    if (options.shutDown && !closing_ && !run_->IsOn()) {
+    if (!options.shutDown || closing_ || run_->IsOn()) {
+        return;
+    }
+    if (needs_.meetingIsBusy()) {
+        needs_.dialogs.Tell("批量转换完毕！会议录音尚未结束，已取消关闭计算机。");
+    } else {
         needs_.desktop.ShutDownWindows();
     }
 }

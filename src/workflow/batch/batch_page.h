@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 #include "audio/convert/converter.h"
 #include "audio/player/playback.h"
 #include "core/ini_store.h"
@@ -47,6 +49,7 @@ public:
         Dialogs& dialogs;
         Desktop& desktop;
         Pace pace;
+        std::function<bool()> meetingIsBusy;
     };
 
     explicit BatchPage(Needs needs);
@@ -72,7 +75,7 @@ private:
     void AddFilesToQueue();
     void AddFolderToQueue();
     void OpenOutputFolder();
-    void OpenKeywordWindow();
+    void OpenTextToolWindow();
     void OpenSubtitleIntervalWindow();
     void ToggleStatusListPage();
     void ShowListHeading();

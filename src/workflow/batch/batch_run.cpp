@@ -5,6 +5,7 @@
 
 #include "core/text.h"
 #include "workflow/batch/queue_row.h"
+#include "workflow/loading/paragraphs.h"
 
 namespace vormeli {
 
@@ -125,7 +126,7 @@ void BatchRun::ConvertQueueThread(const BatchFile& file, const Job& job) {
 }
 
 void BatchRun::OnConverted(const QString& name) {
-    indent_ = "  ";
+    indent_ = kIndent;
     needs_.queue.SetStatus(rowInHand_, QueueStatus::kRecognizing);
     emit RecognitionStarted(name);
 }

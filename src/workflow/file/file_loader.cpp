@@ -71,7 +71,9 @@ void FileLoader::LoadNext() {
         view_.source->ClearMeasures();
         view_.source->ShowName(GetFileName(load.path, true));
         view_.source->ShowPath(load.path);
-        if (load.origin != Origin::Meeting) {
+        if (load.origin == Origin::Meeting) {
+            emit FullRecordingLoaded(GetFileName(load.path, true));
+        } else {
             if (IsPhoneRecording(load.path)) {
                 view_.results->ShowTip(kPhoneRecordingTip);
             }
@@ -85,7 +87,7 @@ void FileLoader::LoadNext() {
             return;
         }
         ShowAudio(UnconvertedAudio(load.path));
-        view_.player->Load(load.path);
+        view_.player->Load(*audio_);
     }
     SetLoading(false);
 }
@@ -154,7 +156,7 @@ void FileLoader::ShowConversion(const Load& load, const Conversion& conversion) 
     const bool measured = conversion.header.IsUsable();
     if (measured) {
         ShowMeasures(conversion.header);
-        view_.player->Load(dropped ? load.path : conversion.audio->path);
+        view_.player->Load(dropped ? UnconvertedAudio(load.path) : *conversion.audio);
     }
     const bool last = waiting_.empty();
     LoadNext();

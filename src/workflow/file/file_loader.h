@@ -34,6 +34,9 @@ public:
     void DropUnfitFile();
     void Close();
 
+signals:
+    void FullRecordingLoaded(const QString& name);
+
 private:
     enum class Origin { Dialog, Drop, Meeting };
 

@@ -38,6 +38,7 @@ void FilePanel::ConnectLoading() {
     connect(view_.source, &SourceGroup::ConversionRequested, &loader_, &FileLoader::ConvertForEngine);
     connect(view_.source, &SourceGroup::PathChanged, this, &FilePanel::AudioPathChanged);
     connect(view_.source, &SourceGroup::HelpRequested, this, [this] { emit HelpLinkRequested(1); });
+    connect(&loader_, &FileLoader::FullRecordingLoaded, this, &FilePanel::FullRecordingLoaded);
     connect(&needs_.engineChoice, &EngineChoice::EngineChosen, &loader_, &FileLoader::DropUnfitFile);
     connect(view_.player, &FilePlayer::PlaybackFailed, this,
             [this] { view_.results->ShowNotice("没有可用的播放设备，无法播放录音。", true); });
@@ -104,7 +105,9 @@ void FilePanel::StartFileRecognition() {
 
 void FilePanel::ProofreadLiveText() {
     if (needs_.dialogs.Confirm("是否启动[文稿校对]功能？")) {
-        emit TextProofreadingRequested(view_.results->Result().Text(), view_.source->Path());
+        const std::optional<PreparedAudio>& audio = loader_.Audio();
+        emit TextProofreadingRequested(view_.results->Result().Text(),
+                                       audio ? audio->PlayablePath() : view_.source->Path());
     }
 }
 

@@ -30,6 +30,8 @@ public:
 signals:
     // The file that recognition will read; empty when there is none.
     void AudioPathChanged(const QString& path);
+    // A meeting's recording of this file name has been taken.
+    void FullRecordingLoaded(const QString& name);
     void TipClicked();
     // A line of the server's help links, from 1.
     void HelpLinkRequested(int line);

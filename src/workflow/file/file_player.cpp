@@ -37,10 +37,10 @@ FilePlayer::FilePlayer(Playback& playback, Pace pace)
     });
 }
 
-void FilePlayer::Load(const QString& path) {
-    const QString previous = std::exchange(path_, path);
-    if (!path.isEmpty() || (!previous.isEmpty() && playback_.CurrentPath() == previous)) {
-        panel_->Open(path);
+void FilePlayer::Load(const PreparedAudio& audio) {
+    const QString previous = std::exchange(audio_, audio).PlayablePath();
+    if (!audio.path.isEmpty() || (!previous.isEmpty() && playback_.CurrentPath() == previous)) {
+        panel_->Open(audio.path);
     }
 }
 
@@ -51,8 +51,8 @@ void FilePlayer::ToggleMainPlayback() {
         return;
     }
     // Every page plays on the one stream, and another may have taken it.
-    if (!path_.isEmpty() && playback_.CurrentPath() != path_) {
-        panel_->Open(path_);
+    if (const QString path = audio_.PlayablePath(); !path.isEmpty() && playback_.CurrentPath() != path) {
+        panel_->Open(path);
     }
     ShowPlaying(true);
     panel_->Play();

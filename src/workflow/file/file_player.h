@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "audio/player/player_panel.h"
+#include "workflow/loading/prepared_audio.h"
 
 namespace vormeli {
 
@@ -14,8 +15,8 @@ class FilePlayer : public QWidget {
 public:
     FilePlayer(Playback& playback, Pace pace);
 
-    // Does not play. An empty path leaves another page's sound alone.
-    void Load(const QString& path);
+    // Does not play. Loading nothing leaves another page's sound alone.
+    void Load(const PreparedAudio& audio);
 
 signals:
     void PlaybackFailed();
@@ -27,7 +28,7 @@ private:
     Playback& playback_;
     PlayerPanel* panel_;
     QPushButton* playButton_;
-    QString path_;
+    PreparedAudio audio_;
     bool playing_ = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include "core/text.h"
 #include "workflow/file/fast_run.h"
+#include "workflow/loading/paragraphs.h"
 
 namespace vormeli {
 
@@ -163,7 +164,7 @@ FileRun::Callbacks FileRunner::CallbacksFor(const Job& job) {
 
 void FileRunner::ShowPiece(int number, const QString& text) {
     view_.results->Result().AddPiece(number, text, WordsAreSpaced());
-    if (number % kPiecesPerParagraph == 0 && view_.results->WantsTranslation()) {
+    if (BreaksParagraph(number) && view_.results->WantsTranslation()) {
         view_.results->Translation().Append(kParagraphBreak);
     }
 }

@@ -1,18 +1,9 @@
 #include "workflow/file/piece_text_box.h"
 
 #include "core/text.h"
+#include "workflow/loading/paragraphs.h"
 
 namespace vormeli {
-
-namespace {
-
-QString BlankBetween(const QString& before, const QString& after) {
-    const auto isWritten = [](QChar character) { return !character.isNull() && !character.isSpace(); };
-    return !before.isEmpty() && !after.isEmpty() && isWritten(before.back()) && isWritten(after.front()) ? " "
-                                                                                                         : "";
-}
-
-}  // namespace
 
 void PieceTextBox::Restart(const QString& text) {
     gaps_.clear();
@@ -29,7 +20,7 @@ void PieceTextBox::ShowKeptTexts(const PieceTexts& texts, bool paragraphs, bool 
         }
         const QString text = WithLf(texts.value(number));
         all += (spaced ? BlankBetween(all, text) : QString()) + text;
-        if (paragraphs && number % kPiecesPerParagraph == 0) {
+        if (paragraphs && BreaksParagraph(number)) {
             all += WithLf(kParagraphBreak);
         }
     }
@@ -53,7 +44,7 @@ void PieceTextBox::AddPiece(int number, const QString& text, bool spaced) {
         place.insertText(WithLf(padded(place.position())));
         return;
     }
-    if (number % kPiecesPerParagraph == 0) {
+    if (BreaksParagraph(number)) {
         Append(kParagraphBreak);
     }
     Append(padded(document()->characterCount() - 1));

@@ -8,10 +8,6 @@
 
 namespace vormeli {
 
-constexpr const char* kIndent = "  ";
-constexpr const char* kParagraphBreak = "\r\n  ";
-constexpr int kPiecesPerParagraph = 3;
-
 // The result box. It keeps the place of every piece that a resumed run still owes, whatever the user types
 // around it.
 class PieceTextBox : public TextBox {

@@ -42,6 +42,8 @@ public:
 
     bool IsRecording() const { return !sessions_.empty() && sessions_.back()->IsRecording(); }
     bool IsBusy() const;
+    // False when the latest recording's folder could not take all of its text.
+    bool IsTextSaved() const { return sessions_.empty() || sessions_.back()->IsTextSaved(); }
     // The latest recording's.
     QString SessionFolder() const;
     qint64 RecordedSeconds() const { return IsRecording() ? sessions_.back()->RecordedSeconds() : 0; }

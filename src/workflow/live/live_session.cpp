@@ -12,10 +12,10 @@ namespace vormeli {
 LiveSession::LiveSession(Needs needs, Plan plan)
     : needs_(needs),
       plan_(std::move(plan)),
+      choice_(needs_.engineChoice.Current()),
       segmentNumber_(plan_.firstSegmentNumber),
       queue_(needs_.recognition, plan_.timer) {
-    connect(&segmentRecorder_, &SegmentRecorder::SegmentFinished, this,
-            [this](const Segment& segment) { queue_.Add(segment, needs_.engineChoice.Current()); });
+    connect(&segmentRecorder_, &SegmentRecorder::SegmentFinished, this, &LiveSession::OnSegmentFinished);
     connect(&segmentRecorder_, &SegmentRecorder::Failed, this, &LiveSession::RecorderFailed);
     connect(&fullRecorder_, &WaveInRecorder::Failed, this, &LiveSession::RecorderFailed);
     connect(&queue_, &SegmentQueue::Delivered, this, &LiveSession::OnDelivered);
@@ -41,8 +41,8 @@ bool LiveSession::StopRecorders() {
 void LiveSession::KeepText(const QString& text) {
     keptText_ = text;
     const QString path = plan_.folder + kSessionTextFile;
-    const bool saved = text.isEmpty() || (CreateFolder(plan_.folder) && WriteTextFile(path, text));
-    if (!saved && !std::exchange(textFailed_, true)) {
+    textSaved_ = text.isEmpty() || (CreateFolder(plan_.folder) && WriteTextFile(path, text));
+    if (!textSaved_ && !std::exchange(failureReported_, true)) {
         emit TextNotSaved(path);
     }
 }
@@ -54,7 +54,6 @@ bool LiveSession::HasFullFile() const {
 QString LiveSession::StartRecorders() {
     // A folder that cannot be made shows as a file that cannot be created.
     CreateFolder(plan_.folder);
-    CreateFolder(plan_.tempFolder);
     QString problem = segmentRecorder_.Open(plan_.timer.format, needs_.pace, needs_.recognition.settings,
                                             [this] { return NextSegmentPath(); });
     if (!problem.isEmpty()) {
@@ -75,9 +74,19 @@ QString LiveSession::StartRecorders() {
 
 // Without a full-quality file the segments are the recording, and the cache is no place for that.
 QString LiveSession::NextSegmentPath() {
-    const QString prefix =
-        HasFullFile() ? plan_.tempFolder + "/" + GetFileName(plan_.folder, true) + "_" : plan_.folder + "/";
-    return UnusedPath(prefix + QString::number(segmentNumber_++), ".wav");
+    const QString folder = HasFullFile() ? plan_.tempFolder : plan_.folder;
+    const QString prefix = HasFullFile() ? GetFileName(plan_.folder, true) + "_" : QString();
+    // Made again each time: a cache that somebody clears away must not end the meeting.
+    CreateFolder(folder);
+    return UnusedPath(folder + "/" + prefix + QString::number(segmentNumber_++), ".wav");
+}
+
+// Another engine may be chosen for a file meanwhile, which also resets the language. The meeting keeps both.
+void LiveSession::OnSegmentFinished(const Segment& segment) {
+    if (const RecognitionChoice current = needs_.engineChoice.Current(); current.engine == choice_.engine) {
+        choice_ = current;
+    }
+    queue_.Add(segment, choice_);
 }
 
 void LiveSession::OnDelivered(const SegmentResult& result) {

@@ -44,6 +44,7 @@ public:
 
     bool IsRecording() const { return recording_; }
     bool IsFinished() const { return !recording_ && queue_.IsEmpty(); }
+    bool IsTextSaved() const { return textSaved_; }
     QString Folder() const { return plan_.folder; }
     qint64 RecordedSeconds() const { return segmentRecorder_.RecordedSeconds(); }
     QString TitleWord() const { return queue_.TitleWord(); }
@@ -62,14 +63,17 @@ private:
     bool HasFullFile() const;
     QString StartRecorders();
     QString NextSegmentPath();
+    void OnSegmentFinished(const Segment& segment);
     void OnDelivered(const SegmentResult& result);
 
     Needs needs_;
     Plan plan_;
+    RecognitionChoice choice_;
     int segmentNumber_;
     bool recording_ = false;
     std::optional<QString> keptText_;
-    bool textFailed_ = false;
+    bool textSaved_ = true;
+    bool failureReported_ = false;
     SegmentQueue queue_;
     WaveInRecorder fullRecorder_;
     SegmentRecorder segmentRecorder_;

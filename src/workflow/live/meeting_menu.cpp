@@ -19,10 +19,7 @@ void MeetingPage::BuildMenu() {
     QAction* recognize = AddMenuItem(menu, "录音识别", [this] { RecognizeFullRecording(); });
     menu->addSeparator();
     AddMenuItem(menu, "复制信息", [this] { results_->CopyRecordingRowText(); });
-    AddMenuItem(menu, "文字整理", [this] {
-        emit TranscriptProofreadingRequested(RecordingTranscript(results_->List().Rows(), Speakers::Omitted),
-                                             {});
-    });
+    AddMenuItem(menu, "文字整理", [this] { ArrangeRecordingText(); });
     AddMenuItem(menu, "导出录音", [this] {
         if (results_->List().SelectedRow() != kNoRow) {
             SaveFullRecording();
@@ -39,44 +36,62 @@ void MeetingPage::BuildMenu() {
     AddAudioItems(audio);
     audio->menuAction()->setVisible(false);
 
-    connect(&results_->List(), &ListView::RightClicked, this, [this, menu, recognize](const QPoint& at) {
-        const bool recorded = !FullRecordings().isEmpty();
-        if (!recorded || !recording_->IsRecording()) {
-            recognize->setVisible(recorded);
-        }
-        menu->popup(at);
-    });
+    connect(&results_->List(), &ListView::RightClicked, this,
+            [this, menu, recognize](const QPoint& at) { ShowRecordingListMenu(menu, recognize, at); });
 }
 
 void MeetingPage::AddExportItems(QMenu* menu) {
-    AddMenuItem(menu, "导出表格",
-                [this] { needs_.exporter.ExportTable(results_->List(), subjectEdit_->text()); });
-    AddMenuItem(menu, "导出文档", [this] {
-        emit TranscriptExportRequested(RecordingTranscript(results_->List().Rows(), Speakers::Named));
-    });
-    AddMenuItem(menu, "导出文本", [this] {
-        needs_.exporter.ExportText(ExportKind::Text, RecordingListText(results_->List().Rows()),
-                                   subjectEdit_->text());
-    });
+    AddMenuItem(menu, "导出表格", [this] { ExportRecordingListXls(); });
+    AddMenuItem(menu, "导出文档", [this] { ExportRecordingListDocument(); });
+    AddMenuItem(menu, "导出文本", [this] { ExportRecordingListText(); });
 }
 
 void MeetingPage::AddCaptionItems(QMenu* menu) {
     AddMenuItem(menu, "开启字幕", [this] { captions_.ToggleMeetingCaptions(); })->setCheckable(true);
     AddMenuItem(menu, "字幕设置", [this] { captions_.OpenCaptionSettings(); });
-    AddMenuItem(menu, "字幕文件", [this] {
-        needs_.exporter.ExportText(ExportKind::Subtitles,
-                                   ClockedSubtitles(results_->List().ColumnTexts(RecordingColumn::kText),
-                                                    IntegerValue(options_->Interval())));
-    });
+    AddMenuItem(menu, "字幕文件", [this] { ExportRecordingListSrt(); });
 }
 
 void MeetingPage::AddAudioItems(QMenu* menu) {
-    AddMenuItem(menu, "导出这段录音", [this] {
-        needs_.exporter.ExportExistingAudio(results_->List().SelectedText(RecordingColumn::kAudio));
-    });
+    AddMenuItem(menu, "导出这段录音", [this] { ExportSegmentAudio(); });
     menu->addSeparator();
     AddMenuItem(menu, "删除这段录音", [this] { results_->DeleteRecordingRow(); });
     AddMenuItem(menu, "删除全部录音", [this] { results_->ClearRecordingList(); });
+}
+
+void MeetingPage::ShowRecordingListMenu(QMenu* menu, QAction* recognize, const QPoint& at) {
+    const bool recorded = !FullRecordings().isEmpty();
+    if (!recorded || !recording_->IsRecording()) {
+        recognize->setVisible(recorded);
+    }
+    menu->popup(at);
+}
+
+void MeetingPage::ArrangeRecordingText() {
+    emit TranscriptProofreadingRequested(RecordingTranscript(results_->List().Rows(), Speakers::Omitted), {});
+}
+
+void MeetingPage::ExportRecordingListXls() {
+    needs_.exporter.ExportTable(results_->List(), subjectEdit_->text());
+}
+
+void MeetingPage::ExportRecordingListDocument() {
+    emit TranscriptExportRequested(RecordingTranscript(results_->List().Rows(), Speakers::Named));
+}
+
+void MeetingPage::ExportRecordingListText() {
+    needs_.exporter.ExportText(ExportKind::Text, RecordingListText(results_->List().Rows()),
+                               subjectEdit_->text());
+}
+
+void MeetingPage::ExportRecordingListSrt() {
+    const QStringList texts = results_->List().ColumnTexts(RecordingColumn::kText);
+    needs_.exporter.ExportText(ExportKind::Subtitles,
+                               ClockedSubtitles(texts, IntegerValue(options_->Interval())));
+}
+
+void MeetingPage::ExportSegmentAudio() {
+    needs_.exporter.ExportExistingAudio(results_->List().SelectedText(RecordingColumn::kAudio));
 }
 
 QStringList MeetingPage::FullRecordings() const {

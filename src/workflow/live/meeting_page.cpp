@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "core/files.h"
 #include "core/text.h"
 #include "toolkit/controls.h"
 #include "toolkit/layouts.h"
@@ -36,7 +37,7 @@ MeetingPage::MeetingPage(Needs needs)
       startTime_(MakeLabel("透明标签14", kNoTime)),
       endTime_(MakeLabel("透明标签15", kNoTime)),
       options_(new RecordingOptions(needs_.ini, settings_)),
-      results_(new RecordingResults(needs_.folders, needs_.playback, needs_.dialogs, this)),
+      results_(new RecordingResults(needs_.folders, needs_.playback, needs_.dialogs, needs_.pace, this)),
       speakers_(new SpeakerPanel(needs_.dialogs, this)),
       captions_(needs_.dialogs, this),
       recording_(std::make_unique<LiveRecording>(
@@ -94,6 +95,11 @@ void MeetingPage::RecordOnly() {
 
 void MeetingPage::RestoreBackup() {
     results_->RestoreBackup();
+    textRestored_ = !results_->LiveText().isEmpty();
+}
+
+bool MeetingPage::NeedsBackup() const {
+    return !recording_->IsTextSaved();
 }
 
 void MeetingPage::BuildBars() {
@@ -200,11 +206,21 @@ void MeetingPage::StartLiveRecording() {
     if (clearRows) {
         results_->ClearRows();
     }
-    results_->ClearTexts();
+    if (SetRestoredTextAside()) {
+        results_->ClearTexts();
+    }
     ShowRunState(true);
     if (settingsWindow_) {
         settingsWindow_->close();
     }
+}
+
+// After a crash the meeting goes on, and so does the user, at once. The words from before it are in no folder
+// yet, and the first new ones replace the backup.
+bool MeetingPage::SetRestoredTextAside() {
+    const QString text = results_->LiveText();
+    return !std::exchange(textRestored_, false) || text.isEmpty() ||
+           WriteTextFile(recording_->SessionFolder() + kLiveTextBackup, text);
 }
 
 void MeetingPage::ShowRunState(bool recording) {

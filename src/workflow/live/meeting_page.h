@@ -60,6 +60,8 @@ public:
     void RecordOnly();
     // Brings back the live text that a crash left behind.
     void RestoreBackup();
+    // True when the backup is the only copy of the latest recording's words.
+    bool NeedsBackup() const;
 
 signals:
     void FullRecordingRecognitionRequested(const QString& path);
@@ -75,6 +77,7 @@ private:
     void ToggleRecording();
     RecordingSettingsWindow* OpenRecordingSettings();
     void StartLiveRecording();
+    bool SetRestoredTextAside();
     void ShowRunState(bool recording);
 
     // In meeting_menu.cpp.
@@ -84,6 +87,13 @@ private:
     void AddAudioItems(QMenu* menu);
     // The latest recording's full-quality files that exist, the microphone's first.
     QStringList FullRecordings() const;
+    void ShowRecordingListMenu(QMenu* menu, QAction* recognize, const QPoint& at);
+    void ArrangeRecordingText();
+    void ExportRecordingListXls();
+    void ExportRecordingListDocument();
+    void ExportRecordingListText();
+    void ExportRecordingListSrt();
+    void ExportSegmentAudio();
     void OpenSessionRecordings();
     void OpenRecordingFolder();
     void RecognizeFullRecording();
@@ -103,6 +113,7 @@ private:
     SpeakerPanel* speakers_;
     QPointer<RecordingSettingsWindow> settingsWindow_;
     MeetingCaptions captions_;
+    bool textRestored_ = false;
     bool closing_ = false;
     std::unique_ptr<LiveRecording> recording_;
 };

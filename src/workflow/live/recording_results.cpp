@@ -7,7 +7,6 @@
 #include <QTabBar>
 
 #include "core/files.h"
-#include "toolkit/keys.h"
 #include "toolkit/layouts.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/theme.h"
@@ -16,9 +15,9 @@
 
 namespace vormeli {
 
-RecordingResults::RecordingResults(const Folders& folders, Playback& playback, Dialogs& dialogs,
+RecordingResults::RecordingResults(const Folders& folders, Playback& playback, Dialogs& dialogs, Pace pace,
                                    QWidget* parent)
-    : QTabWidget(parent), dialogs_(dialogs), backup_(folders) {
+    : QTabWidget(parent), dialogs_(dialogs), backup_(folders, kLiveTextBackup, pace) {
     setObjectName("高级选择夹4");
     // The list and the boxes have frames of their own.
     setDocumentMode(true);
@@ -34,7 +33,7 @@ RecordingResults::RecordingResults(const Folders& folders, Playback& playback, D
     untranslatedBox_ = new TextBox("编辑框3", textPage);
     liveBox_->setPlaceholderText("会议内容会在这里连成全文，可以直接修改");
     untranslatedBox_->setPlaceholderText("开启“语音自动翻译”后，原文显示在这里");
-    connect(liveBox_, &TextBox::textChanged, this, [this] { backup_.BackupLiveText(LiveText()); });
+    connect(liveBox_, &TextBox::textChanged, this, &RecordingResults::BackupLiveText);
     SetUpList(playback);
     AddPageSwitch();
 }
@@ -117,23 +116,25 @@ void RecordingResults::SetUpList(Playback& playback) {
             playback.PlayWithMci(audio->second);
         }
     });
-    OnKeyPress(list_, [this](Hotkey key) {
-        if (key.code == kKeyDelete) {
-            DeleteRecordingListRow();
-            return true;
-        }
-        if (key == Hotkey{'C', kCtrl}) {
-            CopyRecordingRowText();
-            return true;
-        }
-        return false;
-    });
+    OnKeyPress(list_, [this](Hotkey key) { return HandleRecordingListKey(key); });
+}
+
+bool RecordingResults::HandleRecordingListKey(Hotkey key) {
+    if (key.code == kKeyDelete) {
+        DeleteRecordingListRow();
+        return true;
+    }
+    if (key == Hotkey{'C', kCtrl}) {
+        CopyRecordingRowText();
+        return true;
+    }
+    return false;
 }
 
 void RecordingResults::AddPageSwitch() {
     auto* picture = new PictureBox("图片框3", Icon("text", kAccentColor), {20, 20}, "切换列表显示与文本显示");
     setCornerWidget(picture);
-    connect(picture, &PictureBox::clicked, this, [this] { setCurrentIndex(1 - currentIndex()); });
+    connect(picture, &PictureBox::clicked, this, &RecordingResults::ToggleRecordingListPage);
     connect(this, &QTabWidget::currentChanged, picture,
             [picture](int page) { picture->setIcon(Icon(page == 0 ? "text" : "list", kAccentColor)); });
 }

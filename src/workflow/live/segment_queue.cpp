@@ -8,10 +8,9 @@ namespace vormeli {
 void SegmentQueue::Add(const Segment& segment, RecognitionChoice choice) {
     // Here Baidu is always the web service.
     choice.remoteEngineSwitch = false;
-    entries_.push_back(
-        {.result = {.segment = segment, .timer = &RecordTimerFor(armed_.source, choice.engine)},
-         .choice = choice,
-         .state = segment.recognize ? State::Waiting : State::Done});
+    entries_.push_back({.result = {.segment = segment, .timer = &armed_},
+                        .choice = choice,
+                        .state = segment.recognize ? State::Waiting : State::Done});
     Advance();
 }
 
@@ -23,16 +22,6 @@ void SegmentQueue::Abandon() {
             emit Delivered(entry.result);
         }
     }
-}
-
-QString SegmentQueue::TitleWord() const {
-    QString word;
-    for (const Entry& entry : entries_) {
-        if (entry.state == State::Running) {
-            word = entry.result.timer->worker.titleWord;
-        }
-    }
-    return word;
 }
 
 void SegmentQueue::Advance() {
@@ -82,10 +71,9 @@ SegmentResult SegmentQueue::RecognizeLiveSegment(SegmentResult result, Recogniti
             return result;
         }
     }
-    const SegmentRecordTimer& timer = *result.timer;
     const RecognitionOptions options{
-        .wait = std::chrono::milliseconds(result.segment.last ? timer.lastWaitMs : timer.waitMs),
-        .unconverted = choice.engine == armed_.engine && armed_.engine != Engine::Iflytek};
+        .wait = std::chrono::milliseconds(result.segment.last ? armed_.lastWaitMs : armed_.waitMs),
+        .unconverted = armed_.engine != Engine::Iflytek};
     result.words = needs_.recognizer.RecognizeFile(result.segment.path, choice, std::move(abort), options);
     return result;
 }

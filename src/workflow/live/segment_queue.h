@@ -26,7 +26,7 @@ public:
         const Guarded<LiveSettings>& settings;
     };
 
-    // `armed` says in which form the segments are recorded.
+    // `armed` says in which form the segments are recorded, and for which engine.
     SegmentQueue(Needs needs, const SegmentRecordTimer& armed) : needs_(needs), armed_(armed) {}
 
     void Add(const Segment& segment, RecognitionChoice choice);
@@ -34,8 +34,8 @@ public:
     void Abandon();
 
     bool IsEmpty() const { return entries_.empty(); }
-    // Of the latest request that is running; empty when it has none, or none is.
-    QString TitleWord() const;
+    // The engine's word while a request runs; some engines have none.
+    QString TitleWord() const { return running_ > 0 ? armed_.worker.titleWord : ""; }
 
 signals:
     void Delivered(const vormeli::SegmentResult& result);

@@ -12,7 +12,6 @@ namespace vormeli {
 
 struct SegmentResult {
     Segment segment;
-    // The row for the engine that was chosen when the segment ended.
     const SegmentRecordTimer* timer = nullptr;
     // Nothing when the request failed, or when none was wanted.
     std::optional<QString> words;

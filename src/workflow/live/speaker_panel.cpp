@@ -26,29 +26,32 @@ ListView* MakeSpeakerList(QWidget* parent) {
 }  // namespace
 
 AddSpeakerWindow::AddSpeakerWindow(ListView& speakers, Dialogs& dialogs, QWidget* owner)
-    : ToolWindow("新增演讲人", owner) {
-    ListView* picker = MakeSpeakerList(this);
+    : ToolWindow("新增演讲人", owner),
+      speakers_(speakers),
+      dialogs_(dialogs),
+      picker_(MakeSpeakerList(this)),
+      nameEdit_(MakeLineEdit("编辑框1")) {
     for (int i = 0; i <= kLastPortrait; ++i) {
-        picker->AppendRow({.texts = {"头像 " + QString::number(i + 1)}, .image = i});
+        picker_->AppendRow({.texts = {"头像 " + QString::number(i + 1)}, .image = i});
     }
-    QLineEdit* name = MakeLineEdit("编辑框1");
-    name->setPlaceholderText("例如：王经理");
+    nameEdit_->setPlaceholderText("例如：王经理");
     QPushButton* add = MakeButton("按钮1", "加入", "person-add", Role::Primary);
-    const auto addSpeaker = [picker, name, &speakers, &dialogs] {
-        if (picker->SelectedRow() == kNoRow) {
-            picker->SelectRow(RandomBetween(0, kLastPortrait));
-        }
-        speakers.AppendRow({.texts = {name->text()}, .image = picker->SelectedRow()});
-        name->clear();
-        dialogs.Tell("加入完成！");
-    };
-    connect(add, &QPushButton::clicked, this, addSpeaker);
-    connect(name, &QLineEdit::returnPressed, this, addSpeaker);
+    connect(add, &QPushButton::clicked, this, &AddSpeakerWindow::AddSpeaker);
+    connect(nameEdit_, &QLineEdit::returnPressed, this, &AddSpeakerWindow::AddSpeaker);
     SetContent(Column({MakeLabel({}, "选择头像（不选则随机）", Role::Muted),
-                       {picker, 1},
-                       Row({MakeLabel({}, "称呼"), {name, 1}, add})}),
+                       {picker_, 1},
+                       Row({MakeLabel({}, "称呼"), {nameEdit_, 1}, add})}),
                {300, 356});
-    name->setFocus();
+    nameEdit_->setFocus();
+}
+
+void AddSpeakerWindow::AddSpeaker() {
+    if (picker_->SelectedRow() == kNoRow) {
+        picker_->SelectRow(RandomBetween(0, kLastPortrait));
+    }
+    speakers_.AppendRow({.texts = {nameEdit_->text()}, .image = picker_->SelectedRow()});
+    nameEdit_->clear();
+    dialogs_.Tell("加入完成！");
 }
 
 SpeakerPanel::SpeakerPanel(Dialogs& dialogs, QWidget* parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -16,6 +17,14 @@ class AddSpeakerWindow : public ToolWindow {
 public:
     // New speakers go to the end of `speakers`.
     AddSpeakerWindow(ListView& speakers, Dialogs& dialogs, QWidget* owner);
+
+private:
+    void AddSpeaker();
+
+    ListView& speakers_;
+    Dialogs& dialogs_;
+    ListView* picker_;
+    QLineEdit* nameEdit_;
 };
 
 // The people in the meeting. The selected one is taken to be speaking.

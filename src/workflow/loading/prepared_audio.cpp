@@ -28,6 +28,10 @@ bool PreparedAudio::IsReplaced() const {
     return path != source && file.exists() && (file.size() != size || file.lastModified() != written);
 }
 
+QString PreparedAudio::PlayablePath() const {
+    return FileExists(path) && !IsReplaced() ? path : source;
+}
+
 std::optional<PreparedAudio> PrepareAudio(const Converter& converter, const QString& source, int channels,
                                           const QString& convertedFolder, std::stop_token abort) {
     const QString target = convertedFolder + '/' + GetFileName(source) + ".wav";
@@ -61,12 +65,12 @@ PinnedAudio::PinnedAudio(const PreparedAudio& audio, const Converter& converter,
     }
     // In a folder below, so that no piece can take its name.
     const QString pinned = scratch_.path() + "/source/" + GetFileName(audio.path, true);
-    if (!scratch_.isValid() || !CreateFolder(FolderOfPath(pinned)) ||
-        !LinkOrCopy(audio.path, pinned, abort)) {
+    if (!scratch_.isValid() || !CreateFolder(FolderOfPath(pinned))) {
         return;
     }
     // Asked after pinning: a file that is still in its place now was also there a moment ago.
-    if (!audio.IsReplaced() || converter.ConvertWav8k(audio.source, audio.channels, pinned, abort)) {
+    const bool intact = LinkOrCopy(audio.path, pinned, abort) && !audio.IsReplaced();
+    if (intact || converter.ConvertWav8k(audio.source, audio.channels, pinned, abort)) {
         path_ = pinned;
     }
 }

@@ -23,6 +23,8 @@ struct PreparedAudio {
 
     // Another file has taken this one's place.
     bool IsReplaced() const;
+    // The file to listen to: the source, once the conversion has been replaced or cleaned away.
+    QString PlayablePath() const;
 };
 
 // For a file that has just been written.
@@ -35,7 +37,7 @@ PreparedAudio UnconvertedAudio(const QString& source);
 // A run's own view of prepared audio, which nothing else can replace while this lives. For a worker.
 class PinnedAudio {
 public:
-    // Converts the source again when the prepared file has been replaced.
+    // Converts the source again when the prepared file has been replaced or cleaned away.
     PinnedAudio(const PreparedAudio& audio, const Converter& converter, const QString& tempFolder,
                 std::stop_token abort);
 

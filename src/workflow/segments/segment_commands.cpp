@@ -36,8 +36,8 @@ SegmentCommands::SegmentCommands(Needs needs) : needs_(std::move(needs)), list_(
     AddTextItems(menu);
     BindPlayerKeys();
     connect(&list_, &ListView::RightClicked, menu, [menu](const QPoint& at) { menu->popup(at); });
-    OnKeyPress(&list_, [this](Hotkey key) { return HandleKey(key, false); });
-    OnKeyPress(&needs_.views.Log(), [this](Hotkey key) { return HandleKey(key, true); });
+    OnKeyPress(&list_, [this](Hotkey key) { return HandleSegmentListKeys(key); });
+    OnKeyPress(&needs_.views.Log(), [this](Hotkey key) { return HandleSegmentTextKeys(key); });
 }
 
 void SegmentCommands::AddPlayingItems(QMenu* menu) {
@@ -54,8 +54,7 @@ void SegmentCommands::AddPlayingItems(QMenu* menu) {
 }
 
 void SegmentCommands::AddFileItems(QMenu* menu) {
-    AddItem(menu, "导出音频[ALT+E]", {'E', kAlt},
-            [this] { needs_.exporter.ExportExistingAudio(list_.SelectedText(SegmentColumn::kAudio)); });
+    AddItem(menu, "导出音频[ALT+E]", {'E', kAlt}, [this] { ExportSegmentAudio(); });
     AddItem(menu, "定位音频[ALT+R]", {'R', kAlt}, [this] { LocateSegmentAudio(); });
     menu->addSeparator();
 
@@ -66,30 +65,23 @@ void SegmentCommands::AddFileItems(QMenu* menu) {
     import_ = AddMenuItem(backup, "导入配置", [this] { ImportSegmentList(); });
 
     QMenu* exports = AddSubMenu(menu, "列表管理");
-    AddItem(exports, "导出电子表格[F10]", FunctionKey(10),
-            [this] { needs_.exporter.ExportTable(list_, FileName()); });
+    AddItem(exports, "导出电子表格[F10]", FunctionKey(10), [this] { ExportSegmentListXls(); });
     exports->addSeparator();
     AddItem(exports, "导出文档文件[F11]", FunctionKey(11), [this] { ExportSegmentListDocument(); });
     exports->addSeparator();
-    AddItem(exports, "导出文本文件[F12]", FunctionKey(12), [this] {
-        needs_.exporter.ExportText(ExportKind::Text, SegmentListText(list_.Rows()), FileName());
-    });
+    AddItem(exports, "导出文本文件[F12]", FunctionKey(12), [this] { ExportSegmentListText(); });
     exports->addSeparator();
-    AddItem(exports, "导出字幕格式[ALT+R]", {'R', kAlt}, [this] {
-        needs_.exporter.ExportText(ExportKind::Subtitles, SegmentSubtitles(list_.Rows()), FileName());
-    });
+    AddItem(exports, "导出字幕格式[ALT+R]", {'R', kAlt}, [this] { ExportSegmentListSrt(); });
 }
 
 void SegmentCommands::AddTextItems(QMenu* menu) {
     AddItem(menu, "搜索文本(CTRL+F)", {'F', kCtrl}, [this] { emit SearchRequested(); });
     menu->addSeparator();
-    AddItem(menu, "复制内容(CTRL+C)", {'C', kCtrl},
-            [this] { QGuiApplication::clipboard()->setText(list_.SelectedText(SegmentColumn::kText)); });
+    AddItem(menu, "复制内容(CTRL+C)", {'C', kCtrl}, [this] { CopySegmentText(); });
     menu->addSeparator();
     AddItem(menu, "文字校对[F9]", FunctionKey(9), [this] { emit ProofreadingRequested(); });
     menu->addSeparator();
-    AddItem(menu, "清空本段[ALT+Q]", {'Q', kAlt},
-            [this] { list_.SetCellText(list_.SelectedRow(), SegmentColumn::kText, {}); });
+    AddItem(menu, "清空本段[ALT+Q]", {'Q', kAlt}, [this] { ClearSegmentText(); });
     clear_ = AddItem(menu, "清空表项[ALT+P]", {'P', kAlt}, [this] { emit ClearRequested(); });
 }
 
@@ -174,6 +166,30 @@ void SegmentCommands::ImportSegmentList() {
         needs_.views.FitColumnsToRows();
         needs_.player.ShowSpansOfList();
     }
+}
+
+void SegmentCommands::CopySegmentText() const {
+    QGuiApplication::clipboard()->setText(list_.SelectedText(SegmentColumn::kText));
+}
+
+void SegmentCommands::ClearSegmentText() {
+    list_.SetCellText(list_.SelectedRow(), SegmentColumn::kText, {});
+}
+
+void SegmentCommands::ExportSegmentAudio() {
+    needs_.exporter.ExportExistingAudio(list_.SelectedText(SegmentColumn::kAudio));
+}
+
+void SegmentCommands::ExportSegmentListXls() {
+    needs_.exporter.ExportTable(list_, FileName());
+}
+
+void SegmentCommands::ExportSegmentListText() {
+    needs_.exporter.ExportText(ExportKind::Text, SegmentListText(list_.Rows()), FileName());
+}
+
+void SegmentCommands::ExportSegmentListSrt() {
+    needs_.exporter.ExportText(ExportKind::Subtitles, SegmentSubtitles(list_.Rows()), FileName());
 }
 
 void SegmentCommands::ExportSegmentListDocument() {

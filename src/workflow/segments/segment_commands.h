@@ -60,12 +60,20 @@ private:
     void AddTextItems(QMenu* menu);
     QAction* AddItem(QMenu* menu, const QString& caption, Hotkey key, const std::function<void()>& run);
     void BindPlayerKeys();
+    bool HandleSegmentListKeys(Hotkey key) { return HandleKey(key, false); }
+    bool HandleSegmentTextKeys(Hotkey key) { return HandleKey(key, true); }
     bool HandleKey(Hotkey key, bool inText);
 
     void ToggleLoopPlayback();
     void ToggleAutoNextSegment();
     void LocateSegmentAudio();
     void ImportSegmentList();
+    void CopySegmentText() const;
+    void ClearSegmentText();
+    void ExportSegmentAudio();
+    void ExportSegmentListXls();
+    void ExportSegmentListText();
+    void ExportSegmentListSrt();
     void ExportSegmentListDocument();
     QString FileName() const;
 

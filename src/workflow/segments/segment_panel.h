@@ -55,6 +55,12 @@ public:
     void AddPieceRow(int key, const QStringList& cells) { views_->AddPieceRow(key, cells); }
     void SetPieceText(int key, const QString& text) { views_->SetPieceText(key, text); }
     void ClearProgress() { bar_->ClearProgressBar(); }
+    // Names the recording that such rows come from, unless the panel holds one of its own.
+    void ShowPieceSource(const QString& name) {
+        if (bar_->Path().isEmpty()) {
+            bar_->ShowName(name);
+        }
+    }
 
 signals:
     // The file that the panel works on; empty when there is none.

@@ -1,0 +1,38 @@
+#include "platform/scratch_sweeper.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+
+namespace vormeli {
+
+namespace {
+
+void RemoveScratchFolders(const QDir& parent) {
+    // As ScratchFolder names them.
+    for (const QString& name : parent.entryList(
+             {".work-??????"}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::CaseSensitive)) {
+        QDir(parent.filePath(name)).removeRecursively();
+    }
+}
+
+}  // namespace
+
+ScratchSweeper::ScratchSweeper(const QString& runDirectory, const OutputFolders& folders)
+    : directory_(open(QFile::encodeName(runDirectory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (flock(directory_, LOCK_EX | LOCK_NB) == 0) {
+        for (const OutputFolderSetting& setting : kOutputFolderSettings) {
+            RemoveScratchFolders(folders.*setting.folder);
+        }
+    }
+    flock(directory_, LOCK_SH | LOCK_NB);
+}
+
+ScratchSweeper::~ScratchSweeper() {
+    close(directory_);
+}
+
+}  // namespace vormeli

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include "core/output_folders.h"
+
+namespace vormeli {
+
+// Removes the scratch folders that a killed run left in the output folders; being hidden, they would pile up
+// unseen. Those of a running program are safe for as long as its own sweeper lives.
+class ScratchSweeper {
+public:
+    ScratchSweeper(const QString& runDirectory, const OutputFolders& folders);
+    ~ScratchSweeper();
+    ScratchSweeper(const ScratchSweeper&) = delete;
+    ScratchSweeper& operator=(const ScratchSweeper&) = delete;
+
+private:
+    // The run directory, on which every running program holds a shared lock.
+    int directory_;
+};
+
+}  // namespace vormeli
