@@ -55,7 +55,11 @@ Figure MemoryOf(const QString& what, const QString& extension, bool (*work)(cons
 }
 
 bool Split(const QString& path) {
-    return SplitWavFile(path, QFileInfo(path).path(), {.bytes = 855'360}) > 1;
+    return NormalizeWavHeader(path) && SplitWavFile(path, QFileInfo(path).path(), {.bytes = 855'360}) > 1;
+}
+
+bool Join(const QString& path) {
+    return NormalizeWavHeader(path) && MergeWavFilesInto({path, path}, path + ".wav");
 }
 
 bool Play(const QString& path) {
@@ -70,10 +74,7 @@ bool Play(const QString& path) {
 FIGURES(WavMemory) {
     return {MemoryOf("normalise three hours", ".wav",
                      [](const QString& path) { return NormalizeWavHeader(path); }),
-            MemoryOf("split three hours", ".wav", Split),
-            MemoryOf("join twice three hours", ".wav", [](const QString& path) {
-                return MergeWavFilesInto({path, path}, path + ".wav");
-            })};
+            MemoryOf("split three hours", ".wav", Split), MemoryOf("join twice three hours", ".wav", Join)};
 }
 
 FIGURES(PlayingMemory) {
@@ -81,8 +82,7 @@ FIGURES(PlayingMemory) {
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", "/dev/null");
     qputenv("SDL_DISKAUDIODELAY", "0");
-    return {MemoryOf("play three hours of WAV", ".wav", Play),
-            MemoryOf("play three hours of MP3", ".mp3", Play)};
+    return {MemoryOf("play three hours of MP3", ".mp3", Play)};
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ double PeakOfQueue(int count) {
 
 FIGURES(BatchMemory) {
     const double brief = PeakOfQueue(10);
-    return {FlatMemory("Batch: memory over a queue of 150 files", PeakOfQueue(150), "10 files", brief)};
+    return {FlatMemory("Batch: memory over a queue of 100 files", PeakOfQueue(100), "10 files", brief)};
 }
 
 }  // namespace

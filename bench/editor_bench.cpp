@@ -61,7 +61,11 @@ struct EditorScene {
     Figure Filling(const QString& what, const std::vector<TextRun>& runs, const Work& fill) {
         const auto ours = [&] {
             app.Editor().clear();
-            return MillisecondsUntilShown(app.Editor(), fill);
+            return MillisecondsUntilShown(app.Editor(), [&] {
+                fill();
+                // Finishes the layout that the editor leaves for later and the plain box does at once.
+                app.Editor().document()->size();
+            });
         };
         const Figure figure = Compare({what, ours, kReference, [&] { return PlainTakes(runs); }, 3});
         Require(app.Content().simplified() == plain.toPlainText().simplified(), "the texts differ");

@@ -24,7 +24,7 @@ QString Line(const Figure& figure) {
         .join('\t');
 }
 
-// Outside a test, a failed check of a helper would only be printed.
+// Outside a test, a failed check of the test support would only be printed.
 Figures MeasureChecked(Figures (*measure)()) {
     using Interceptor = testing::ScopedFakeTestPartResultReporter;
     testing::TestPartResultArray checks;

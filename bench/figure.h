@@ -19,7 +19,7 @@ struct Figure {
 using Figures = QList<Figure>;
 
 // Unless the work succeeded, ends the benchmark with an error in place of its figures. A failed check in the
-// tests' helpers has the same result.
+// test support has the same result.
 void Require(bool succeeded, const char* failure);
 
 bool RegisterFigures(const char* name, Figures (*measure)());

@@ -13,6 +13,7 @@
 #include <ctime>
 
 #include "support/run_directory.h"
+#include "support/testing.h"
 
 namespace vormeli::bench {
 namespace {
@@ -68,23 +69,19 @@ Figure LongestStall(const QString& what, const Work& work) {
     // What was pending before is not the work's doing.
     QTest::qWait(50);
     double longest = 0;
-    bool beaten = false;
+    int beats = 0;
     QElapsedTimer sinceBeat;
     QTimer heart;
     QObject::connect(&heart, &QTimer::timeout, [&] {
         longest = std::max(longest, Elapsed(sinceBeat));
-        beaten = true;
+        ++beats;
         sinceBeat.start();
     });
     sinceBeat.start();
     heart.start(1);
     work();
     // The first beat may come before the repaint.
-    for (int beat = 0; beat < 3; ++beat) {
-        for (beaten = false; !beaten;) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        }
-    }
+    Require(test::WaitUntil([&, enough = beats + 3] { return beats >= enough; }), "events do not flow");
     return {.what = what, .unit = "ms", .ours = longest, .limit = 100};
 }
 

@@ -1,8 +1,8 @@
 #include "audio/clips/clip_page.h"
 
 #include <QFile>
-#include <QStandardPaths>
 
+#include "audio/audio_file_request.h"
 #include "audio/clips/clip_jobs.h"
 #include "core/files.h"
 #include "core/paths.h"
@@ -21,7 +21,6 @@ namespace {
 constexpr int kPathColumn = 3;
 constexpr const char* kSourcesFile = "/jj.ini";
 constexpr const char* kPlayingCaption = "暂停播放";
-constexpr const char* kAudioFilter = "音频文件|*.mp3;*.wav;*.m4a;*.mp4;*.wma;*.avi;*.pcm|所有文件|*.*";
 
 FileRequest SaveRequest(const QString& filter) {
     return {.kind = FileRequest::Kind::Save, .dialog = "通用对话框4", .filter = filter};
@@ -185,10 +184,7 @@ void ClipPage::ConnectClips() {
 }
 
 void ClipPage::AddClipSource() {
-    const QString path = needs_.dialogs.ChooseFile(
-        {.dialog = "通用对话框2",
-         .filter = kAudioFilter,
-         .startFolder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)});
+    const QString path = needs_.dialogs.ChooseFile(AudioFileRequest());
     if (!path.isEmpty()) {
         AppendSource(path);
         SaveSources();

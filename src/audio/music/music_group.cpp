@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "audio/audio_file_request.h"
 #include "audio/music/music_mixer.h"
 #include "core/files.h"
 #include "core/paths.h"
 #include "core/text.h"
-#include "platform/desktop/system_info.h"
 #include "toolkit/controls.h"
 #include "toolkit/events.h"
 #include "toolkit/keys.h"
@@ -83,10 +83,7 @@ QLineEdit* MusicGroup::MakeDelayBox(const QString& name, const QString& key) {
 }
 
 void MusicGroup::ChooseBackgroundMusic() {
-    const QString chosen =
-        needs_.dialogs.ChooseFile({.dialog = "通用对话框2",
-                                   .filter = "音频文件|*.mp3;*.wav|所有文件|*.*",
-                                   .startFolder = GetSpecialFolder(SpecialFolder::Desktop)});
+    const QString chosen = needs_.dialogs.ChooseFile(AudioFileRequest("音频文件|*.mp3;*.wav|所有文件|*.*"));
     if (!chosen.isEmpty()) {
         CopyMusic(chosen);
         return;

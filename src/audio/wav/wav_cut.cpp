@@ -66,6 +66,19 @@ bool WriteHeaderAndRange(const QString& target, const QByteArray& header, QIODev
            AppendRange(out, source, position, count, abort) && out.flush() && out.commit();
 }
 
+bool WriteWorkingCopy(const QString& target, const QByteArray& header, QIODevice& source, qint64 position,
+                      qint64 count, std::stop_token abort) {
+    QFile out(target + ".part");
+    // The old file goes by its name only: it may be linked elsewhere.
+    const bool written = out.open(QIODevice::WriteOnly) && out.write(header) == header.size() &&
+                         AppendRange(out, source, position, count, abort) && out.flush() &&
+                         (QFile::remove(target) || !FileExists(target)) && out.rename(target);
+    if (!written) {
+        out.remove();
+    }
+    return written;
+}
+
 bool AppendRange(QFileDevice& out, QIODevice& source, qint64 position, qint64 count, std::stop_token abort) {
     if (!source.seek(position)) {
         return false;

@@ -21,6 +21,9 @@ QByteArray CutWavSpan(const QByteArray& wav, double startSeconds, double lengthS
 // Replaces `target`, whole or not at all, by the header and `count` bytes of `source` from `position` on.
 [[nodiscard]] bool WriteHeaderAndRange(const QString& target, const QByteArray& header, QIODevice& source,
                                        qint64 position, qint64 count, std::stop_token abort);
+// The same without waiting for the disk, for a working copy that is made anew after a power cut.
+[[nodiscard]] bool WriteWorkingCopy(const QString& target, const QByteArray& header, QIODevice& source,
+                                    qint64 position, qint64 count, std::stop_token abort);
 // In constant memory. False when the source ends too soon.
 [[nodiscard]] bool AppendRange(QFileDevice& out, QIODevice& source, qint64 position, qint64 count,
                                std::stop_token abort);

@@ -63,13 +63,13 @@ bool WavSplitter::WritePiece(int number, const QString& target, std::stop_token 
         return false;
     }
     if (header_.declaredDataSize < pieceBytes_) {
-        return WriteHeaderAndRange(target, {}, file_, 0, file_.size(), abort);
+        return WriteWorkingCopy(target, {}, file_, 0, file_.size(), abort);
     }
     const qint64 position = header_.bytes.size() + (number - 1) * pieceBytes_;
     const qint64 count = std::min(pieceBytes_, file_.size() - position);
     QByteArray header = header_.bytes;
     PatchWavHeaderSizes(header, count);
-    return count >= 0 && WriteHeaderAndRange(target, header, file_, position, count, abort);
+    return count >= 0 && WriteWorkingCopy(target, header, file_, position, count, abort);
 }
 
 int WavSplitter::PercentAfter(int number) const {

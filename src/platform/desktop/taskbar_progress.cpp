@@ -16,12 +16,12 @@ void TaskbarProgress::SetOverlayIcon(const QString& iconFile, const QString& des
     taskbar_.SetOverlayIcon(QIcon(iconFile), description);
 }
 
-void TaskbarProgress::AddThumbButtons(const QList<ThumbButtonSpec>& specs) const {
+void TaskbarProgress::AddThumbButtons(const QList<ThumbButtonSpec>& wanted) const {
     constexpr int kLongestTooltip = 259;
     QList<ThumbButton> buttons;
-    for (const ThumbButtonSpec& spec : specs) {
-        buttons << ThumbButton{int(buttons.size()) + 1, QIcon(spec.iconFile),
-                               spec.tooltip.left(kLongestTooltip), spec.disabled};
+    for (const ThumbButtonSpec& button : wanted) {
+        buttons << ThumbButton{int(buttons.size()) + 1, QIcon(button.iconFile),
+                               button.tooltip.left(kLongestTooltip), button.disabled};
     }
     taskbar_.ThumbBarAddButtons(buttons);
 }

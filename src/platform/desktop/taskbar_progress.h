@@ -31,7 +31,7 @@ public:
 
     // A button's id is its position, counted from 1; it runs the callback at the same position.
     void HookThumbButtons(const QList<std::function<void()>>& callbacks) { callbacks_ << callbacks; }
-    void AddThumbButtons(const QList<ThumbButtonSpec>& specs) const;
+    void AddThumbButtons(const QList<ThumbButtonSpec>& wanted) const;
     void OnThumbButtonClicked(int id) const;
 
 private:

@@ -70,8 +70,8 @@ std::optional<QString> SdlAudio::DefaultDevice(SoundDirection direction) const {
         return std::nullopt;
     }
     char* name = nullptr;
-    SDL_AudioSpec spec{};
-    if (SDL_GetDefaultAudioInfo(&name, &spec, IsCapture(direction)) != 0) {
+    SDL_AudioSpec format{};
+    if (SDL_GetDefaultAudioInfo(&name, &format, IsCapture(direction)) != 0) {
         // Not every driver tells which device is the default.
         return QString::fromUtf8(SDL_GetAudioDeviceName(0, IsCapture(direction)));
     }

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "audio/audio_file_request.h"
 #include "core/date_time.h"
 #include "core/files.h"
 #include "core/paths.h"
@@ -150,9 +151,7 @@ void TtsArchive::LocateArchiveFile() {
 }
 
 void TtsArchive::ImportSoundToArchive() {
-    const QString chosen = needs_.dialogs.ChooseFile(
-        {.dialog = "通用对话框2",
-         .filter = "音频文件|*.mp3;*.wav;*.m4a;*.mp4;*.wma;*.avi;*.pcm|所有文件|*.*"});
+    const QString chosen = needs_.dialogs.ChooseFile({.dialog = "通用对话框2", .filter = kAudioFilter});
     if (chosen.isEmpty()) {
         return;
     }

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "audio/audio_file_request.h"
 #include "core/paths.h"
 #include "platform/desktop/system_info.h"
 #include "toolkit/controls.h"
@@ -159,12 +160,11 @@ void BatchPage::ConnectRun() {
 }
 
 void BatchPage::AddFilesToQueue() {
-    queue_->AddFiles(needs_.dialogs.ChooseFiles(
-        {.kind = FileRequest::Kind::OpenSeveral,
-         .dialog = "音频文件选择",
-         .filter = "音频文件|*.mp3;*.wav;*.m4a;*.mp4;*.wma;*.avi;*.pcm|所有文件|*.*",
-         .title = "音频文件选择",
-         .startFolder = GetSpecialFolder(SpecialFolder::Desktop)}));
+    queue_->AddFiles(needs_.dialogs.ChooseFiles({.kind = FileRequest::Kind::OpenSeveral,
+                                                 .dialog = "音频文件选择",
+                                                 .filter = kAudioFilter,
+                                                 .title = "音频文件选择",
+                                                 .startFolder = GetSpecialFolder(SpecialFolder::Desktop)}));
 }
 
 void BatchPage::AddFolderToQueue() {

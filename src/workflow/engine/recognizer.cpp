@@ -51,7 +51,7 @@ bool Recognizer::WriteEngineCopy(const QString& path, const RecognitionChoice& c
     // Only the header has to go, and that is not worth starting the converter for every piece.
     QFile source(path);
     return source.open(QIODevice::ReadOnly) &&
-           WriteHeaderAndRange(copy, {}, source, header.bytes.size(), header.dataSize, abort);
+           WriteWorkingCopy(copy, {}, source, header.bytes.size(), header.dataSize, abort);
 }
 
 std::optional<QString> Recognizer::Send(const QString& path, const RecognitionChoice& choice,

@@ -37,7 +37,7 @@ MeetingPage::MeetingPage(Needs needs)
       startTime_(MakeLabel("透明标签14", kNoTime)),
       endTime_(MakeLabel("透明标签15", kNoTime)),
       options_(new RecordingOptions(needs_.ini, settings_)),
-      results_(new RecordingResults(needs_.folders, needs_.playback, needs_.dialogs, this)),
+      results_(new RecordingResults(needs_.folders, needs_.playback, needs_.dialogs, needs_.pace, this)),
       speakers_(new SpeakerPanel(needs_.dialogs, this)),
       captions_(needs_.dialogs, this),
       recording_(std::make_unique<LiveRecording>(

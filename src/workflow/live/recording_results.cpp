@@ -15,9 +15,9 @@
 
 namespace vormeli {
 
-RecordingResults::RecordingResults(const Folders& folders, Playback& playback, Dialogs& dialogs,
+RecordingResults::RecordingResults(const Folders& folders, Playback& playback, Dialogs& dialogs, Pace pace,
                                    QWidget* parent)
-    : QTabWidget(parent), dialogs_(dialogs), backup_(folders) {
+    : QTabWidget(parent), dialogs_(dialogs), backup_(folders, kLiveTextBackup, pace) {
     setObjectName("高级选择夹4");
     // The list and the boxes have frames of their own.
     setDocumentMode(true);
@@ -33,7 +33,7 @@ RecordingResults::RecordingResults(const Folders& folders, Playback& playback, D
     untranslatedBox_ = new TextBox("编辑框3", textPage);
     liveBox_->setPlaceholderText("会议内容会在这里连成全文，可以直接修改");
     untranslatedBox_->setPlaceholderText("开启“语音自动翻译”后，原文显示在这里");
-    connect(liveBox_, &TextBox::textChanged, this, [this] { backup_.BackupLiveText(LiveText()); });
+    connect(liveBox_, &TextBox::textChanged, this, &RecordingResults::BackupLiveText);
     SetUpList(playback);
     AddPageSwitch();
 }

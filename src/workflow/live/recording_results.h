@@ -5,11 +5,11 @@
 #include <map>
 
 #include "audio/player/playback.h"
+#include "core/text_backup.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/keys.h"
 #include "toolkit/list/list_view.h"
 #include "toolkit/text_box.h"
-#include "workflow/live/live_text_backup.h"
 #include "workflow/live/segment_result.h"
 
 namespace vormeli {
@@ -19,7 +19,8 @@ class RecordingResults : public QTabWidget {
     Q_OBJECT
 
 public:
-    RecordingResults(const Folders& folders, Playback& playback, Dialogs& dialogs, QWidget* parent);
+    RecordingResults(const Folders& folders, Playback& playback, Dialogs& dialogs, Pace pace,
+                     QWidget* parent);
 
     // Gives the list and the boxes their widths; the resize rule sets their heights.
     void Arrange();
@@ -41,6 +42,7 @@ public:
     void ClearRecordingList();
 
 private:
+    void BackupLiveText() { backup_.Keep(LiveText()); }
     void SetUpList(Playback& playback);
     bool HandleRecordingListKey(Hotkey key);
     void AddPageSwitch();
@@ -54,7 +56,7 @@ private:
     TextBox* untranslatedBox_;
     // Every row's segment; only some rows name theirs in a cell.
     std::map<RowId, QString> audioOfRow_;
-    LiveTextBackup backup_;
+    TextBackup backup_;
 };
 
 }  // namespace vormeli

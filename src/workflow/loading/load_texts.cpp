@@ -1,8 +1,8 @@
 #include "workflow/loading/load_texts.h"
 
-#include <QStandardPaths>
 #include <QStringList>
 
+#include "audio/audio_file_request.h"
 #include "core/paths.h"
 
 namespace vormeli {
@@ -12,9 +12,7 @@ bool IsPhoneRecording(const QString& path) {
 }
 
 FileRequest RecordingFileRequest() {
-    return {.dialog = "通用对话框2",
-            .filter = "音频文件|*.mp3;*.wav;*.m4a;*.mp4;*.wma;*.avi;*.pcm;*.flv|所有文件|*.*",
-            .startFolder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)};
+    return AudioFileRequest("音频文件|*.mp3;*.wav;*.m4a;*.mp4;*.wma;*.avi;*.pcm;*.flv|所有文件|*.*");
 }
 
 }  // namespace vormeli

@@ -57,7 +57,7 @@ EditorPage::EditorPage(Needs needs)
       editor_(new ProofEdit(this)),
       formatBar_(new FormatBar(*editor_, needs_.dialogs, this)),
       player_(new ProofPlayer(needs_.playback, needs_.dialogs, needs_.pace, this)),
-      backup_(needs_.folders, needs_.pace) {
+      backup_(needs_.folders, kProofreadingBackup, needs_.pace) {
     BuildMenu();
     connect(editor_, &QTextEdit::textChanged, this, &EditorPage::AutosaveEditor);
     OnEvent(editor_, QEvent::KeyPress, [this](QEvent* event) {

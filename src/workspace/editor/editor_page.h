@@ -6,12 +6,12 @@
 #include "core/ini_store.h"
 #include "core/output_folders.h"
 #include "core/pace.h"
+#include "core/text_backup.h"
 #include "core/workers.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/keys.h"
 #include "toolkit/page.h"
 #include "workspace/editor/custom_keys.h"
-#include "workspace/editor/editor_backup.h"
 #include "workspace/export/exporter.h"
 #include "workspace/export/transcript.h"
 
@@ -81,7 +81,7 @@ private:
     QPointer<HelpWindow> helpWindow_;
     QString segmentPanelPath_;
     QString filePanelPath_;
-    EditorBackup backup_;
+    TextBackup backup_;
     Job import_;
     Workers workers_;
 };

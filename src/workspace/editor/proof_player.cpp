@@ -2,8 +2,8 @@
 
 #include <chrono>
 
+#include "audio/audio_file_request.h"
 #include "core/files.h"
-#include "platform/desktop/system_info.h"
 #include "toolkit/controls.h"
 #include "toolkit/layouts.h"
 
@@ -89,9 +89,7 @@ void ProofPlayer::StopPlayback() {
 }
 
 QString ProofPlayer::ChooseAudio() {
-    return dialogs_.ChooseFile({.dialog = "通用对话框2",
-                                .filter = "音频文件|*.mp3;*.wav;*.m4a;*.mp4;*.wma;*.avi;*.pcm|所有文件|*.*",
-                                .startFolder = GetSpecialFolder()});
+    return dialogs_.ChooseFile(AudioFileRequest());
 }
 
 void ProofPlayer::ShowPlaying(bool playing) {

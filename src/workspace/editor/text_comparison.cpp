@@ -57,6 +57,8 @@ std::vector<TextRun> CompareTexts(const QString& textA, const QString& textB) {
     const QTextCharFormat formatA = DiffFormat(DiffKind::TextA);
     const QTextCharFormat formatB = DiffFormat(DiffKind::TextB);
     std::vector<TextRun> runs;
+    // At worst three runs for two characters. Growing would copy every format several times.
+    runs.reserve(a.size() * 3 / 2 + 1);
     for (size_t start = 0, end = 0; start < a.size(); start = end) {
         const bool equal = a[start] == b[start];
         while (end < a.size() && (a[end] == b[end]) == equal) {

@@ -1,5 +1,6 @@
 #include "workspace/richtext/rich_text_edit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -122,10 +123,8 @@ QTextCursor RichTextEdit::EditAsOneStep(QTextCursor cursor, const Change& change
 }
 
 void RichTextEdit::ReplaceAll(const Change& fill) {
-    // A caret that is carried to the end of the new text and back costs extra layout.
-    QTextCursor caret(document());
-    caret.setKeepPositionOnInsert(true);
-    setTextCursor(caret);
+    // Qt would lay the whole text out at once, and once more when that brings the scroll bar.
+    document()->setLayoutEnabled(false);
     EditAsOneStep(SelectRange(*document(), 0, -1), [&](QTextCursor& cursor) {
         cursor.removeSelectedText();
         if (cursor.blockFormat() != QTextBlockFormat() || cursor.blockCharFormat() != QTextCharFormat()) {
@@ -135,6 +134,10 @@ void RichTextEdit::ReplaceAll(const Change& fill) {
         fill(cursor);
     });
     setTextCursor(QTextCursor(document()));
+    document()->setLayoutEnabled(true);
+    // Settles the scroll bar, and with it the width of a line, while only the first lines are laid out.
+    emit document()->documentLayout()->documentSizeChanged({});
+    verticalScrollBar()->setValue(0);
 }
 
 void RichTextEdit::ReplaceSelection(const Change& fill) {
