@@ -1,5 +1,6 @@
 #include "toolkit/controls.h"
 
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 

@@ -170,7 +170,7 @@ QString LoopbackServer::HostAndPort() const {
     return "127.0.0.1:" + QString::number(state_->port);
 }
 
-void LoopbackServer::Route(const QByteArray& method, const QString& path, Handler handler) {
+void LoopbackServer::SetHandler(const QByteArray& method, const QString& path, Handler handler) {
     const std::scoped_lock lock(state_->mutex);
     state_->routes[{method, path}] = std::move(handler);
 }

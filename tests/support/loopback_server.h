@@ -5,6 +5,7 @@
 #include <QMultiMap>
 #include <QString>
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <stop_token>
@@ -56,7 +57,10 @@ public:
     QString HostAndPort() const;
 
     // Replaces an earlier route of this method and path. A request without a route gets status 404.
-    void Route(const QByteArray& method, const QString& path, Handler handler);
+    template <std::invocable<const ServedRequest&> Routine>
+    void Route(const QByteArray& method, const QString& path, Routine routine) {
+        SetHandler(method, path, std::move(routine));
+    }
     void Route(const QByteArray& method, const QString& path, const Reply& reply);
 
     // In between, requests are recorded but not answered.
@@ -69,6 +73,8 @@ public:
     void ForgetRequests();
 
 private:
+    void SetHandler(const QByteArray& method, const QString& path, Handler handler);
+
     struct State;
     std::unique_ptr<State> state_;
 };
