@@ -17,7 +17,7 @@ struct EngineInfo {
     int channels;
 };
 
-constexpr std::array kEngines{
+inline constexpr std::array kEngines{
     EngineInfo{Engine::Baidu, "百度", "百度", 1},
     EngineInfo{Engine::Iflytek, "讯飞", "讯飞", 2},
     EngineInfo{Engine::Unisound, "云知声", "云知声", 2},
