@@ -1,5 +1,6 @@
 #include "core/list_file.h"
 
+#include <QBuffer>
 #include <QtEndian>
 
 #include <array>
@@ -17,24 +18,37 @@ constexpr char kCellRecord = 1;
 using Numbers = std::array<qint32_le, 4>;
 constexpr qsizetype kTextOffset = 1 + sizeof(Numbers);
 
-void AppendRecord(QByteArray& bytes, char kind, const ListRow& row, const QString& text) {
+bool WriteRecord(QIODevice& device, char kind, const ListRow& row, const QString& text) {
     const Numbers numbers{qint32_le(row.image), qint32_le(row.stateImage), qint32_le(row.indent),
                           qint32_le(row.itemValue)};
-    bytes.append(kind).append(reinterpret_cast<const char*>(numbers.data()), sizeof numbers);
+    QByteArray record;
+    record.append(kind).append(reinterpret_cast<const char*>(numbers.data()), sizeof numbers);
     // A zero byte inside the text would end the record early.
-    bytes.append(EncodeGbk(QString(text).remove(QChar::Null))).append(2, '\0');
+    record.append(EncodeGbk(QString(text).remove(QChar::Null))).append(2, '\0');
+    return device.write(record) == record.size();
 }
 
 }  // namespace
 
-QByteArray Encode(const QList<ListRow>& rows, int columnCount) {
-    QByteArray bytes;
+bool Write(QIODevice& device, const QList<ListRow>& rows, int columnCount) {
     for (const ListRow& row : rows) {
-        AppendRecord(bytes, kRowRecord, row, row.texts.value(0));
+        if (!WriteRecord(device, kRowRecord, row, row.texts.value(0))) {
+            return false;
+        }
         for (int column = 1; column < columnCount; ++column) {
-            AppendRecord(bytes, kCellRecord, {}, row.texts.value(column));
+            if (!WriteRecord(device, kCellRecord, {}, row.texts.value(column))) {
+                return false;
+            }
         }
     }
+    return true;
+}
+
+QByteArray Encode(const QList<ListRow>& rows, int columnCount) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    Write(buffer, rows, columnCount);
     return bytes;
 }
 

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QStringList>
 
+class QIODevice;
+
 namespace vormeli {
 
 constexpr int kNoImage = -1;
@@ -23,7 +25,8 @@ struct ListRow {
 // The binary form of pl.ini, wz.ini, jj.ini and ".dat" files: one record for each cell.
 namespace ListViewContentFile {
 
-// Every row is written with exactly `columnCount` cells.
+// Every row is written with exactly `columnCount` cells, record by record; false when a write failed.
+bool Write(QIODevice& device, const QList<ListRow>& rows, int columnCount);
 QByteArray Encode(const QList<ListRow>& rows, int columnCount);
 // Stops at the first record that is cut short; cells beyond `columnCount` are dropped.
 QList<ListRow> Decode(const QByteArray& bytes, int columnCount);

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSaveFile>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -288,8 +289,11 @@ void ListView::resizeEvent(QResizeEvent* event) {
     QTreeView::resizeEvent(event);
 }
 
+// Record by record, so that a long list is never held twice; the rows are those of the moment the save began.
 bool SaveListViewToFile(const ListView& list, const QString& path) {
-    return WriteWholeFile(path, list.Content());
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+           ListViewContentFile::Write(file, list.Rows(), list.ColumnCount()) && file.flush() && file.commit();
 }
 
 void LoadListViewFromFile(ListView& list, const QString& path, bool append) {
