@@ -7,6 +7,7 @@
 #include "support/run_directory.h"
 #include "support/testing.h"
 #include "toolkit/screen_dialogs.h"
+#include "toolkit/window_lookup.h"
 
 namespace vormeli::test {
 
@@ -34,6 +35,27 @@ TEST(ScreenDialogs, ReportsTheButtonAndTakesClosingForCancel) {
     EXPECT_FALSE(dialogs.Confirm("确认？"));
     WhenShown<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
     EXPECT_EQ(int(dialogs.ShowTimedMessageBox({.text = "?", .buttons = MessageButtons::YesNo})), 6);
+}
+
+TEST(ScreenDialogs, TheWindowInFrontOwnsTheBox) {
+    QWidget window;
+    window.show();
+    QWidget tool;
+    tool.setWindowTitle("录音设置");
+    tool.show();
+    tool.activateWindow();
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == &tool; }));
+
+    WhenShown<QMessageBox>([&](QMessageBox& box) {
+        EXPECT_EQ(box.parentWidget(), &tool);
+        box.button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_FALSE(ScreenDialogs().Confirm("确认？"));
+    tool.hide();
+    EXPECT_EQ(
+        FindProcessWindow(QCoreApplication::applicationPid(), "录音", {}, std::chrono::milliseconds(30)),
+        nullptr);
+    EXPECT_EQ(FindProcessWindow(QCoreApplication::applicationPid(), {}, "QWidget"), &window);
 }
 
 TEST(ScreenDialogs, ShowsAtOnceWithoutAWindowAndTimesOut) {
