@@ -110,6 +110,22 @@ void PlayerPanel::FitBarsToStream() {
     ShowPlayPosition();
 }
 
+void PlayerPanel::Release() {
+    spectrumTimer_->stop();
+    positionTimer_->stop();
+    canvas_->Show({});
+}
+
+bool PlayerPanel::Reopen(const QString& path) {
+    // A file that was heard to its end starts again.
+    const int seconds = positionBar_->value() < positionBar_->maximum() ? positionBar_->value() : 0;
+    const bool opened = Open(path);
+    if (opened) {
+        SeekFromBar(seconds);
+    }
+    return opened;
+}
+
 bool PlayerPanel::Play(std::chrono::milliseconds positionPeriod) {
     if (!playback_.PlayCurrentStream()) {
         spectrumTimer_->stop();

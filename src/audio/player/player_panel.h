@@ -29,6 +29,10 @@ public:
     bool Open(const QString& path);
     // For a stream that was opened elsewhere: the range of the bars, without LengthTextChanged.
     void FitBarsToStream();
+    // Another page has taken the stream. The displays stop following it and keep the last position shown.
+    void Release();
+    // Opens the file again after Release, at the position where it was let go.
+    bool Reopen(const QString& path);
 
     // Plays on from the position and starts the timers. False without a stream.
     bool Play() { return Play(positionPeriod_); }

@@ -30,10 +30,8 @@ FilePlayer::FilePlayer(Playback& playback, Pace pace)
         emit PlaybackFailed();
     });
     connect(&playback_, &Playback::StreamReplaced, this, [this] {
-        if (playing_) {
-            ShowPlaying(false);
-            panel_->Pause();
-        }
+        ShowPlaying(false);
+        panel_->Release();
     });
 }
 
@@ -52,7 +50,7 @@ void FilePlayer::ToggleMainPlayback() {
     }
     // Every page plays on the one stream, and another may have taken it.
     if (const QString path = audio_.PlayablePath(); !path.isEmpty() && playback_.CurrentPath() != path) {
-        panel_->Open(path);
+        panel_->Reopen(path);
     }
     ShowPlaying(true);
     panel_->Play();

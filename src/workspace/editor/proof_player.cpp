@@ -48,7 +48,11 @@ ProofPlayer::ProofPlayer(Playback& playback, Dialogs& dialogs, Pace pace, QWidge
     connect(panel_, &PlayerPanel::CanvasDoubleClicked, this, &ProofPlayer::ImportProofAudio);
     connect(panel_, &PlayerPanel::StreamEnded, this, [this] { ShowPlaying(false); });
     connect(panel_, &PlayerPanel::PlaybackFailed, this, [this] { ShowPlaying(false); });
-    connect(&playback_, &Playback::StreamReplaced, this, [this] { ShowPlaying(false); });
+    // Or the time marks would take the other page's position, and a resume would start from the beginning.
+    connect(&playback_, &Playback::StreamReplaced, this, [this] {
+        ShowPlaying(false);
+        panel_->Release();
+    });
 }
 
 void ProofPlayer::LoadProofreadingPlayer(const QString& path) {
@@ -68,7 +72,7 @@ void ProofPlayer::ToggleProofPlayback() {
     } else {
         // Another page may have taken the stream since.
         if (playback_.CurrentPath() != playerAudioPath_) {
-            panel_->Open(playerAudioPath_);
+            panel_->Reopen(playerAudioPath_);
         }
         ShowPlaying(panel_->Play(kResumedPositionPeriod));
     }
