@@ -7,6 +7,9 @@
 
 namespace vormeli {
 
+// The names of all scratch folders, as a file mask.
+constexpr const char* kScratchFolderMask = ".work-??????";
+
 // A private folder for the intermediate files of one job, gone with the object. Ask `isValid` first.
 class ScratchFolder : public QTemporaryDir {
 public:

@@ -7,14 +7,15 @@
 #include <QDir>
 #include <QFile>
 
+#include "core/scratch_folder.h"
+
 namespace vormeli {
 
 namespace {
 
 void RemoveScratchFolders(const QDir& parent) {
-    // As ScratchFolder names them.
     for (const QString& name : parent.entryList(
-             {".work-??????"}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::CaseSensitive)) {
+             {kScratchFolderMask}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::CaseSensitive)) {
         QDir(parent.filePath(name)).removeRecursively();
     }
 }

@@ -8,6 +8,7 @@
 
 #include "core/files.h"
 #include "core/ini_store.h"
+#include "core/scratch_folder.h"
 #include "core/text.h"
 
 namespace vormeli {
@@ -54,6 +55,12 @@ private:
         return entry.isDir() && outputFolders_.contains(entry.canonicalFilePath());
     }
 
+    // It belongs to work in hand, such as the audio that the segment panel has loaded. Those that a killed
+    // run left are gone since the start.
+    static bool IsScratchFolder(const QFileInfo& entry) {
+        return entry.isDir() && QDir::match(kScratchFolderMask, entry.fileName());
+    }
+
     bool Empty(const QString& folder) const {
         bool emptied = true;
         for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden |
@@ -61,7 +68,7 @@ private:
             if (abort_.stop_requested()) {
                 return false;
             }
-            if (IsOutputFolder(entry)) {
+            if (IsOutputFolder(entry) || IsScratchFolder(entry)) {
                 continue;
             }
             if (entry.isDir() && !entry.isSymLink()) {

@@ -1,4 +1,5 @@
 #include "harness/editor_app.h"
+#include "segment_fixture.h"
 #include "support/sound_server.h"
 #include "support/test_audio.h"
 
@@ -38,6 +39,23 @@ TEST(SharedStream, EachPlayerGoesOnFromItsOwnPlaceAfterAnotherHasPlayed) {
     app.Click("PLAY");
     EXPECT_GE(app.Text("透明标签35"), filePlace);
     EXPECT_LT(app.Text("透明标签35"), proofPlace);
+}
+
+using SegmentsAndCache = Segments;
+
+TEST_F(SegmentsAndCache, ClearingTheCacheLeavesTheLoadedRecordingWhole) {
+    Open();
+    Load(WriteTalk(3));
+    app.ClickToolbar("设置");
+    app.dialogs.ExpectMessage("您确认清理软件缓存吗？");
+    app.dialogs.ExpectMessage("清理完毕！");
+    app.Click("按钮10");
+    ASSERT_TRUE(WaitUntil([&] { return app.dialogs.AllShown(); }));
+
+    app.ClickToolbar("速录听打");
+    Recognize();
+    EXPECT_THAT(Texts(), testing::ElementsAre(Said(0), Said(1), Said(2)));
+    EXPECT_TRUE(app.Title().endsWith("—识别完成"));
 }
 
 }  // namespace
