@@ -35,6 +35,17 @@ TEST(KeyValueStoreTest, WritesItselfBackEvenWhenCopied) {
     EXPECT_EQ(BytesOf(path), "[h]\r\nk = v=w\r\n[g]\r\na=1\r\n");
 }
 
+TEST(KeyValueStoreTest, EntriesForANewFileStayWithIt) {
+    const RunDirectory folder;
+    const QString other = folder.Write("other.ini", "[o]\r\nk=1\r\n");
+    KeyValueStore store;
+    EXPECT_FALSE(store.LoadFile(folder.Path("new.ini")));
+    store.SetValue("n", "k", "2");
+    ASSERT_TRUE(store.LoadFile(other));
+    EXPECT_EQ(store.ListSections(), QStringList{"o"});
+    EXPECT_EQ(BytesOf(folder.Path("new.ini")), "[n]\r\nk=2\r\n");
+}
+
 }  // namespace
 
 }  // namespace vormeli::test

@@ -67,7 +67,9 @@ bool KeyValueStore::DeleteKey(const QString& section, const std::optional<QStrin
 }
 
 bool KeyValueStore::LoadFile(const QString& path) {
-    if (!path_.isEmpty() && FileExists(path_)) {
+    // A store bound to a file that did not exist yet holds entries of that file too, and they must not pass
+    // into the next one.
+    if (!path_.isEmpty()) {
         SaveFile(path_);
         Clear();
     }
