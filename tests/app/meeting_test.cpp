@@ -239,6 +239,22 @@ TEST_F(MeetingTest, WhatAKillLeavesBehindPlaysAndItsTextIsBackAtTheNextStart) {
     EXPECT_EQ(ReadTextFile(next.desktop.opened.last() + "/会议录音备份.txt"), restored);
 }
 
+TEST_F(MeetingTest, RestoredWordsOutlastAnExitUntilTheUserClearsThem) {
+    ASSERT_TRUE(CreateFolder(app.folder.Path("Temp")) &&
+                WriteTextFile(app.folder.Path("Temp/会议录音备份.txt"), "上次会议的内容"));
+    for (const bool cleared : {false, true}) {
+        app.Start();
+        EXPECT_EQ(app.Text("编辑框7"), "上次会议的内容");
+        if (cleared) {
+            app.ClickToolbar("会议录音");
+            app.dialogs.ExpectMessage("您确认清空内容吗");
+            app.Click("按钮3");
+        }
+        app.Close();
+        EXPECT_EQ(FileExists(app.folder.Path("Temp/会议录音备份.txt")), !cleared);
+    }
+}
+
 TEST_F(MeetingTest, TheBackupOutlastsAnExitThatCouldNotSaveTheText) {
     Open("云知声");
     Record();

@@ -98,8 +98,9 @@ void MeetingPage::RestoreBackup() {
     textRestored_ = !results_->LiveText().isEmpty();
 }
 
+// Words that a crash left behind are in no folder until the next recording puts them in its own.
 bool MeetingPage::NeedsBackup() const {
-    return !recording_->IsTextSaved();
+    return !recording_->IsTextSaved() || (textRestored_ && !results_->LiveText().isEmpty());
 }
 
 void MeetingPage::BuildBars() {
