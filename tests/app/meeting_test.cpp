@@ -266,6 +266,24 @@ TEST_F(MeetingTest, TheBackupOutlastsAnExitThatCouldNotSaveTheText) {
     EXPECT_TRUE(app.Text("编辑框7").startsWith(words));
 }
 
+TEST_F(MeetingTest, WordsThatTheirFolderDidNotTakeGoWithTheNextMeeting) {
+    Open("云知声");
+    Record();
+    const QString blocked = Folder() + "/识别文本.txt";
+    ASSERT_TRUE(CreateFolder(blocked));
+    ASSERT_TRUE(AwaitRows(2));
+    app.dialogs.ExpectMessage("识别文本保存失败");
+    Stop();
+    ASSERT_TRUE(WaitUntil([&] { return app.dialogs.AllShown(); }));
+    const QString words = app.Text("编辑框7");
+
+    app.dialogs.ExpectMessage("当前录音识别列表尚未清空");
+    Record();
+    EXPECT_EQ(app.Text("编辑框7"), "");
+    EXPECT_NE(Folder(), QFileInfo(blocked).path());
+    EXPECT_EQ(ReadTextFile(Folder() + "/会议录音备份.txt"), words);
+}
+
 TEST_F(MeetingTest, ACacheThatIsClearedAwayDoesNotEndTheMeeting) {
     // Without words, no backup makes the folder again.
     cloud.AlwaysHear("");
