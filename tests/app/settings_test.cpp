@@ -151,7 +151,9 @@ TEST_F(Settings, TheCleanUpAtStartKeepsToItsLimitsAndSparesTexts) {
     app.dialogs.ExpectMessage("设置成功！");
     QTest::keyClick(Find(window, "编辑框2"), Qt::Key_Return);
     app.Close();
-    EXPECT_FALSE(Exists(spared[0]) || Exists(spared[1]));
+    // The meeting's words came back from their backup, and no recording has taken them into its folder yet.
+    EXPECT_TRUE(Exists(spared[0]));
+    EXPECT_FALSE(Exists(spared[1]));
     Open();
     EXPECT_FALSE(Exists("转换后的文件/a.wav"));
     EXPECT_TRUE(Exists(spared[2]) && Exists(spared[3]) && Exists(spared[4]));
