@@ -355,8 +355,10 @@ TEST_F(FilePanelTest, FastModeListsStampsAndRecognisesItsOwnRows) {
     Settle();
 
     ASSERT_EQ(rows.size(), 4);
+    // Each piece is 26.73 seconds long, whatever the interval says, and the last one is cut short.
     EXPECT_EQ(rows[1][1].toStringList(),
-              (QStringList{"2", "0：1：40", "", app.folder.Path("Temp/talk_按长度分割/2.wav")}));
+              (QStringList{"2", "0：0：53", "", app.folder.Path("Temp/talk_按长度分割/2.wav")}));
+    EXPECT_EQ(rows[3][1].toStringList().at(1), "0：1：26");
     EXPECT_THAT(texts,
                 testing::UnorderedElementsAre(QVariantList{rows[0][0], "a"}, QVariantList{rows[1][0], "b"},
                                               QVariantList{rows[3][0], "d"}));
