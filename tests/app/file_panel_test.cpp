@@ -114,6 +114,21 @@ TEST_F(FilePanelTest, ALongRunShowsProgressParagraphsAndTranslationAndSilenceIsN
     EXPECT_EQ(BytesOf(app.folder.Path("Temp/talk_按长度分割/2.txt")), "");
 }
 
+TEST_F(FilePanelTest, TranslatedPiecesKeepTheirWordsApartWhereTheLanguageDoes) {
+    cloud.OnTranslation(
+        [](const TranslationRequest& request) { return CloudServices::Answer('w' + request.text); });
+    Start();
+    app.Find<QTabWidget>("高级选择夹3")->setCurrentIndex(1);
+    app.Click("选择框10");
+    for (const auto& [language, translation] :
+         {std::pair{"英语", "  wa wb\r\n  wc"}, std::pair{"日语", "  wawb\r\n  wc"}}) {
+        ChooseItem(app.Find("被转语言框1"), language);
+        Pick(Lettered(QString(language) + ".wav", "abc"));
+        Settle();
+        EXPECT_EQ(app.Text("编辑框1"), QString(translation)) << language;
+    }
+}
+
 TEST_F(FilePanelTest, FailedPiecesAreAskedForAgainAndLandInTheirPlace) {
     Start();
     const QString path = Lettered("talk.wav", "abcdef");

@@ -36,4 +36,9 @@ QString TranslateLanguageCode(const QString& name) {
     return row < 0 ? QString() : kTranslateLanguageCodes[row].code;
 }
 
+bool WritesWordsApart(const QString& name) {
+    const QString code = TranslateLanguageCode(name);
+    return !code.isEmpty() && !QStringList{"zh", "yue", "wyw", "jp", "th", "cht"}.contains(code);
+}
+
 }  // namespace vormeli

@@ -17,5 +17,7 @@ struct TranslateLanguages {
 QStringList TranslateLanguageNames();
 // The service's code; empty for a name that it does not know.
 QString TranslateLanguageCode(const QString& name);
+// False for the languages that run their words together, as Chinese does, and for unknown names.
+bool WritesWordsApart(const QString& name);
 
 }  // namespace vormeli
