@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -126,13 +127,20 @@ void TranslationPage::TranslatePanelText() {
     translation_ = workers_.Compute(
         [this, text = sourceBox_->Text(), languages = translator_.panelLanguages.Get()](const Job& job) {
             return TranslateInPieces(
-                translator_.account, text, languages, job.AbortToken(),
-                [&](const QString& piece) { job.Post([this, piece] { resultBox_->Append(piece); }); });
+                translator_.account, text, languages, job.AbortToken(), [&](const QString& piece) {
+                    job.Post([this, piece, languages] { AppendTranslation(piece, languages.to); });
+                });
         },
         [this](const QStringList& failed) {
             resultBox_->setPlaceholderText({});
             ReportFailedPieces(failed);
         });
+}
+
+void TranslationPage::AppendTranslation(const QString& piece, const QString& language) {
+    const QTextDocument& document = *resultBox_->document();
+    resultBox_->Append(
+        TranslationSeparator(document.characterAt(document.characterCount() - 2), piece, language) + piece);
 }
 
 // The rest of a running translation would pass for the whole.

@@ -173,11 +173,9 @@ void FileRunner::ShowPiece(int number, const QString& text) {
 void FileRunner::AppendTranslation(const QString& text) {
     TextBox& box = view_.results->Translation();
     const QTextDocument& document = *box.document();
-    // Or the last word of one piece runs into the first of the next.
-    const QString blank = WritesWordsApart(needs_.translator.textTabLanguages.Get().to)
-                              ? BlankBetween(document.characterAt(document.characterCount() - 2), text)
-                              : QString();
-    box.Append(blank + text);
+    box.Append(TranslationSeparator(document.characterAt(document.characterCount() - 2), text,
+                                    needs_.translator.textTabLanguages.Get().to) +
+               text);
 }
 
 void FileRunner::RecognizeInFastMode(const FileOrder& order) {
