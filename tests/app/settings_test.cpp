@@ -107,6 +107,11 @@ TEST_F(Settings, TheProxyIsConfirmedOnlyOnceItIsStored) {
     app.dialogs.ExpectMessage("保存完毕！");
     Click(Find(TickToOpen("选择框24", title), "按钮1"));
     EXPECT_EQ(app.ini.Read("代理设置"), "");
+
+    app.Close();
+    app.ini.Write("代理设置", ":");
+    Open();
+    EXPECT_FALSE(app.IsTicked("选择框24"));
 }
 
 TEST_F(Settings, ChosenFoldersCountFromTheNextStartAndAResetAtOnce) {

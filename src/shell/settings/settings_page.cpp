@@ -137,9 +137,11 @@ void SettingsPage::LoadSettings() {
         Box(setting.control)->setChecked(ticked);
     }
     Box("选择框4")->setChecked(!ini_.IsOff("临时目录"));
-    const QString proxy = ini_.Read("代理设置");
-    needs_.preferences.Update(
-        [&](Preferences& preferences) { preferences.proxyAddress = proxy == ":" ? QString() : proxy; });
+    // Two empty boxes were once stored as ":", which is no proxy.
+    const QString stored = ini_.Read("代理设置");
+    const QString proxy = stored == ":" ? QString() : stored;
+    needs_.preferences.Update([&](Preferences& preferences) { preferences.proxyAddress = proxy; });
+    Box("选择框24")->setChecked(!proxy.isEmpty());
     OnNavigationStyleChanged(Box("选择框13")->isChecked());
     OnTutorialTipsChanged(Box("选择框18")->isChecked());
     if (Box("选择框12")->isChecked()) {
