@@ -153,6 +153,8 @@ TEST_F(Settings, TheCleanUpAtStartKeepsToItsLimitsAndSparesTexts) {
 
     QWidget* window = TickToOpen("选择框29", "缓存自动清理");
     Type(Find(window, "编辑框2"), "0");
+    QTest::keyClick(Find(window, "编辑框1"), Qt::Key_Return);
+    EXPECT_TRUE(OpenWindow("缓存自动清理"));
     app.dialogs.ExpectMessage("设置成功！");
     QTest::keyClick(Find(window, "编辑框2"), Qt::Key_Return);
     app.Close();
