@@ -36,6 +36,15 @@ TEST_F(Announcements, OpenAtStartUntilTheUserTurnsThemOff) {
     EXPECT_EQ(app.ini.Read("更新提示"), "真");
 }
 
+TEST_F(Announcements, OpenOverTheMainWindowOnceThatIsInItsPlace) {
+    app.ini.Write("更新提示", "");
+    app.Start();
+    const QWidget* news = OpenWindow("官网公告");
+    ASSERT_TRUE(news);
+    const QPoint offset = news->frameGeometry().center() - app.Window()->frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << ", " << offset.y();
+}
+
 TEST_F(Announcements, AreNeverAnErrorPage) {
     app.Start();
     app.ClickToolbar("设置");

@@ -98,6 +98,8 @@ TEST_F(EditorTest, ImportsTextAndRtfAndRefusesBinaryFiles) {
         {EncodeGbk(u"国标\r\n文本"), "国标\n文本"},
         {"\xEF\xBB\xBF带标记", "带标记"},
         {"不带标记", "不带标记"},
+        {QByteArray::fromHex("fffe2d4e87650d000a00"), "中文\n"},
+        {QByteArray::fromHex("feff4e2d6587"), "中文"},
         {"{\\rtf1{\\b cut off", "cut off"},
     };
     for (const auto& file : files) {

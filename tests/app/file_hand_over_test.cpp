@@ -129,7 +129,7 @@ TEST_F(FileHandOver, ItsRowsJoinTheSegmentListAndLeaveThePanelsOwnAlone) {
     Settle();
 
     EXPECT_EQ(Segments()->Row(0).texts, own);
-    EXPECT_THAT(Segments()->ColumnTexts(1).mid(first), ElementsAre("", "0：0：50", "0：1：40", "0：2：30"));
+    EXPECT_THAT(Segments()->ColumnTexts(1).mid(first), ElementsAre("", "0：0：26", "0：0：53", "0：1：0"));
     EXPECT_THAT(Segments()->ColumnTexts(2).mid(first), ElementsAre("w", "a", "b", "c"));
 }
 

@@ -114,6 +114,21 @@ TEST_F(FilePanelTest, ALongRunShowsProgressParagraphsAndTranslationAndSilenceIsN
     EXPECT_EQ(BytesOf(app.folder.Path("Temp/talk_按长度分割/2.txt")), "");
 }
 
+TEST_F(FilePanelTest, TranslatedPiecesKeepTheirWordsApartWhereTheLanguageDoes) {
+    cloud.OnTranslation(
+        [](const TranslationRequest& request) { return CloudServices::Answer('w' + request.text); });
+    Start();
+    app.Find<QTabWidget>("高级选择夹3")->setCurrentIndex(1);
+    app.Click("选择框10");
+    for (const auto& [language, translation] :
+         {std::pair{"英语", "  wa wb\r\n  wc"}, std::pair{"日语", "  wawb\r\n  wc"}}) {
+        ChooseItem(app.Find("被转语言框1"), language);
+        Pick(Lettered(QString(language) + ".wav", "abc"));
+        Settle();
+        EXPECT_EQ(app.Text("编辑框1"), QString(translation)) << language;
+    }
+}
+
 TEST_F(FilePanelTest, FailedPiecesAreAskedForAgainAndLandInTheirPlace) {
     Start();
     const QString path = Lettered("talk.wav", "abcdef");
@@ -355,8 +370,10 @@ TEST_F(FilePanelTest, FastModeListsStampsAndRecognisesItsOwnRows) {
     Settle();
 
     ASSERT_EQ(rows.size(), 4);
+    // Each piece is 26.73 seconds long, whatever the interval says, and the last one is cut short.
     EXPECT_EQ(rows[1][1].toStringList(),
-              (QStringList{"2", "0：1：40", "", app.folder.Path("Temp/talk_按长度分割/2.wav")}));
+              (QStringList{"2", "0：0：53", "", app.folder.Path("Temp/talk_按长度分割/2.wav")}));
+    EXPECT_EQ(rows[3][1].toStringList().at(1), "0：1：26");
     EXPECT_THAT(texts,
                 testing::UnorderedElementsAre(QVariantList{rows[0][0], "a"}, QVariantList{rows[1][0], "b"},
                                               QVariantList{rows[3][0], "d"}));

@@ -70,6 +70,7 @@ TEST(StartUp, EveryPageShowsItsDefaultsAndThenItsStoredValues) {
         {"进入延迟", "编辑框17", "text", "0", "3", "3"},
         {"离开延迟", "编辑框22", "text", "0", "4", "4"},
         {"识别间隔", "编辑框2", "text", "10", "15", "15"},
+        {"录音识别间隔", "编辑框15", "text", "30", "60", "10"},
         {"批量记忆0", "选择框32", "checked", "false", "开启", "true"},
         {"批量记忆1", "选择框27", "checked", "false", "开启", "true"},
         {"批量记忆2", "选择框15", "checked", "false", "开启", "true"},
@@ -79,6 +80,7 @@ TEST(StartUp, EveryPageShowsItsDefaultsAndThenItsStoredValues) {
         {"临时目录", "选择框4", "checked", "true", "关闭", "false"},
         {"新手教程", "编辑框8", "width", "283", "关闭", "379"},
         {"性别", "组合框1", "currentIndex", "0", "1", "1"},
+        {"声音", "组合框3", "currentIndex", "0", "2", "2"},
         {"百度类型", "组合框4", "currentIndex", "0", "2", "2"},
         {"讲话语速", "滑块条1", "value", "6", "3", "3"},
         {"文件音量", "滑块条2", "value", "9", "4", "4"},
@@ -94,6 +96,10 @@ TEST(StartUp, EveryPageShowsItsDefaultsAndThenItsStoredValues) {
     app.ClickToolbar("录音转文字");
     for (const auto& setting : settings) {
         EXPECT_EQ(shown(setting), setting.first) << setting.key;
+        // What a box shows at start is what it stores.
+        if (setting.property == QByteArray("text")) {
+            EXPECT_EQ(app.ini.Read(setting.key), setting.first) << setting.key;
+        }
     }
     app.Close();
     for (const auto& setting : settings) {
@@ -104,6 +110,7 @@ TEST(StartUp, EveryPageShowsItsDefaultsAndThenItsStoredValues) {
     for (const auto& setting : settings) {
         EXPECT_EQ(shown(setting), setting.shown) << setting.key;
     }
+    EXPECT_EQ(app.ini.Read("录音识别间隔"), "10");
 }
 
 TEST(StartUp, RefusesToRunFromAnArchive) {

@@ -239,6 +239,22 @@ TEST_F(MeetingTest, WhatAKillLeavesBehindPlaysAndItsTextIsBackAtTheNextStart) {
     EXPECT_EQ(ReadTextFile(next.desktop.opened.last() + "/会议录音备份.txt"), restored);
 }
 
+TEST_F(MeetingTest, RestoredWordsOutlastAnExitUntilTheUserClearsThem) {
+    ASSERT_TRUE(CreateFolder(app.folder.Path("Temp")) &&
+                WriteTextFile(app.folder.Path("Temp/会议录音备份.txt"), "上次会议的内容"));
+    for (const bool cleared : {false, true}) {
+        app.Start();
+        EXPECT_EQ(app.Text("编辑框7"), "上次会议的内容");
+        if (cleared) {
+            app.ClickToolbar("会议录音");
+            app.dialogs.ExpectMessage("您确认清空内容吗");
+            app.Click("按钮3");
+        }
+        app.Close();
+        EXPECT_EQ(FileExists(app.folder.Path("Temp/会议录音备份.txt")), !cleared);
+    }
+}
+
 TEST_F(MeetingTest, TheBackupOutlastsAnExitThatCouldNotSaveTheText) {
     Open("云知声");
     Record();
@@ -248,6 +264,24 @@ TEST_F(MeetingTest, TheBackupOutlastsAnExitThatCouldNotSaveTheText) {
     app.Close();
     Open("云知声");
     EXPECT_TRUE(app.Text("编辑框7").startsWith(words));
+}
+
+TEST_F(MeetingTest, WordsThatTheirFolderDidNotTakeGoWithTheNextMeeting) {
+    Open("云知声");
+    Record();
+    const QString blocked = Folder() + "/识别文本.txt";
+    ASSERT_TRUE(CreateFolder(blocked));
+    ASSERT_TRUE(AwaitRows(2));
+    app.dialogs.ExpectMessage("识别文本保存失败");
+    Stop();
+    ASSERT_TRUE(WaitUntil([&] { return app.dialogs.AllShown(); }));
+    const QString words = app.Text("编辑框7");
+
+    app.dialogs.ExpectMessage("当前录音识别列表尚未清空");
+    Record();
+    EXPECT_EQ(app.Text("编辑框7"), "");
+    EXPECT_NE(Folder(), QFileInfo(blocked).path());
+    EXPECT_EQ(ReadTextFile(Folder() + "/会议录音备份.txt"), words);
 }
 
 TEST_F(MeetingTest, ACacheThatIsClearedAwayDoesNotEndTheMeeting) {

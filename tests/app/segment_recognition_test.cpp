@@ -5,6 +5,7 @@
 #include "segment_fixture.h"
 #include "support/full_disk.h"
 #include "support/recorded_speech.h"
+#include "workflow/file/file_panel.h"
 #include "workflow/segments/segment_panel.h"
 
 namespace vormeli::test {
@@ -131,6 +132,29 @@ TEST_F(Segments, StopReloadAndResumeGivesTheListOfAnUnbrokenRun) {
     Recognize();
     EXPECT_EQ(Asked().size(), 13);
     EXPECT_TRUE(List()->Rows() == resumed);
+}
+
+// The file panel's duration and bit rate steer its own run, and its result box holds the user's text.
+TEST_F(Segments, ALoadLeavesTheFilePanelsFileAndTextAsTheyAre) {
+    Open();
+    app.ClickToolbar("录音转文字");
+    DropFiles(app.Find("编辑框8"), {WriteTalk(2, "file.wav")});
+    const auto* file = app.Window()->findChild<FilePanel*>();
+    ASSERT_TRUE(WaitUntil([&] { return !app.Text("编辑框12").isEmpty() && !file->IsBusy(); }));
+    Type(app.Find("编辑框6"), "文件页的文字");
+    const auto boxes = [&] {
+        return QStringList{app.Text("编辑框12"), app.Text("编辑框13"), app.Text("编辑框6")};
+    };
+    const QStringList before = boxes();
+
+    app.ClickToolbar("速录听打");
+    const QString talk = WriteTalk(3);
+    Load(talk);
+    RecognizeAndStopAt(1);
+    app.dialogs.ExpectMessage("上次识别进度");
+    Load(talk);
+    EXPECT_EQ(boxes(), before);
+    EXPECT_EQ(before.last(), "文件页的文字");
 }
 
 TEST_F(Segments, SavedTextsNeverLandOnOtherAudio) {

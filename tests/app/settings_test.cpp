@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QDir>
 #include <QTest>
 
@@ -85,6 +86,49 @@ TEST_F(Settings, EachBoxWritesItsKeyAndIsRestored) {
     EXPECT_FALSE(FileExists(shortcut));
 }
 
+TEST_F(Settings, TheNetworkTypeMovesTheEnginesAndNothingElse) {
+    const auto recordingEngines = [&] {
+        app.ClickToolbar("会议录音");
+        app.Click("按钮1");
+        QWidget* settings = OpenWindow("录音设置");
+        auto* engines = Find<QComboBox>(settings, "组合框1");
+        engines->showPopup();
+        QStringList items;
+        for (int i = 0; i < engines->count(); ++i) {
+            items << engines->itemText(i);
+        }
+        engines->hidePopup();
+        settings->close();
+        return items;
+    };
+    const auto tops = [&](const QStringList& radios) {
+        QList<int> shown;
+        for (const QString& radio : radios) {
+            shown << (app.Find(radio)->isHidden() ? -1 : app.Find(radio)->y());
+        }
+        return shown;
+    };
+    const QStringList radios{"单选框11", "单选框9", "单选框4", "单选框3", "单选框1",
+                             "单选框10", "单选框5", "单选框7", "单选框6"};
+    const QStringList pictures{"图片框33", "图片框34", "图片框35"};
+    app.Start();
+    app.ClickToolbar("录音转文字");
+    app.Click("单选框4");
+    app.ClickToolbar("设置");
+    app.Click("选择框28");
+    EXPECT_EQ(tops(radios), QList<int>({27, 46, 65, 84, 103, 20, 48, 77, 103}));
+    EXPECT_EQ(tops(pictures), QList<int>({-1, -1, -1}));
+    EXPECT_EQ(recordingEngines(), QStringList({"捷通华声", "云知声", "百度语音", "谷歌语音", "IBM语音识别"}));
+
+    app.ClickToolbar("设置");
+    app.Click("选择框28");
+    EXPECT_EQ(tops(radios), QList<int>({-1, -1, 38, 65, 93, -1, 24, 61, 103}));
+    EXPECT_EQ(tops(pictures), QList<int>({38, 65, 93}));
+    EXPECT_EQ(recordingEngines(), QStringList({"捷通华声", "云知声", "百度语音"}));
+    EXPECT_TRUE(app.IsTicked("单选框4"));
+    EXPECT_EQ(app.ini.Read("网络类型"), "国内");
+}
+
 TEST_F(Settings, TheProxyIsConfirmedOnlyOnceItIsStored) {
     const QString title = "IP 代理(仅支持HTTP）";
     app.ini.Write("代理设置", "127.0.0.1:8080");
@@ -107,6 +151,11 @@ TEST_F(Settings, TheProxyIsConfirmedOnlyOnceItIsStored) {
     app.dialogs.ExpectMessage("保存完毕！");
     Click(Find(TickToOpen("选择框24", title), "按钮1"));
     EXPECT_EQ(app.ini.Read("代理设置"), "");
+
+    app.Close();
+    app.ini.Write("代理设置", ":");
+    Open();
+    EXPECT_FALSE(app.IsTicked("选择框24"));
 }
 
 TEST_F(Settings, ChosenFoldersCountFromTheNextStartAndAResetAtOnce) {
@@ -148,10 +197,14 @@ TEST_F(Settings, TheCleanUpAtStartKeepsToItsLimitsAndSparesTexts) {
 
     QWidget* window = TickToOpen("选择框29", "缓存自动清理");
     Type(Find(window, "编辑框2"), "0");
+    QTest::keyClick(Find(window, "编辑框1"), Qt::Key_Return);
+    EXPECT_TRUE(OpenWindow("缓存自动清理"));
     app.dialogs.ExpectMessage("设置成功！");
     QTest::keyClick(Find(window, "编辑框2"), Qt::Key_Return);
     app.Close();
-    EXPECT_FALSE(Exists(spared[0]) || Exists(spared[1]));
+    // The meeting's words came back from their backup, and no recording has taken them into its folder yet.
+    EXPECT_TRUE(Exists(spared[0]));
+    EXPECT_FALSE(Exists(spared[1]));
     Open();
     EXPECT_FALSE(Exists("转换后的文件/a.wav"));
     EXPECT_TRUE(Exists(spared[2]) && Exists(spared[3]) && Exists(spared[4]));

@@ -1,6 +1,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageAuthenticationCode>
+#include <QProgressBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <atomic>
@@ -25,7 +27,16 @@ TEST_F(LocalSynthesis, ShortAndLongTextsInTwoLanguagesBecomeSoundsThatSurviveARe
     Open();
     QDir(app.folder.Path("历史记录")).removeRecursively();
     Speak("按钮11", "a" + QString("今天天气很好").repeated(3));
+    auto* bar = app.Find<QProgressBar>("进度条3");
+    QSignalSpy moves(bar, &QProgressBar::valueChanged);
     Speak("按钮11", QString("今天天气很好。").repeated(58));
+    // Still while the two pieces are spoken, then counting them as they are joined.
+    QList<int> positions;
+    for (const QList<QVariant>& move : moves) {
+        positions << move.value(0).toInt();
+    }
+    EXPECT_THAT(positions, ElementsAre(0, 1, 2));
+    EXPECT_EQ(bar->maximum(), 2);
     ChooseItem(app.Find("组合框1"), "外语");
     ChooseItem(app.Find("组合框3"), "Tom(美式英语)");
     Speak("按钮11", "Good\nmorning");

@@ -27,12 +27,25 @@ TEST(TranslationPage, TranslatesInPiecesAndNamesTheOneThatFailed) {
     app.Click("给我翻");
     ASSERT_TRUE(WaitUntil([&] { return app.dialogs.AllShown(); }));
 
-    // The line break counts as one character and travels as two.
-    EXPECT_EQ(app.Text("译文"), "en202;en48;");
+    // The line break counts as one character and travels as two; English keeps the pieces apart.
+    EXPECT_EQ(app.Text("译文"), "en202; en48;");
     EXPECT_EQ(cloud.Translations().first().from, "zh");
     app.dialogs.ExpectMessage("已经复制到剪切板");
     app.Click("给我翻2");
-    EXPECT_EQ(QApplication::clipboard()->text(), "en202;en48;");
+    EXPECT_EQ(QApplication::clipboard()->text(), "en202; en48;");
+
+    // Words are not cut in two, unless one is longer than a piece.
+    const qsizetype before = cloud.Translations().size();
+    const QString words = QString("meeting ").repeated(25) + "budget" + QString("x").repeated(300);
+    Type(app.Find("原文"), words);
+    app.Click("给我翻");
+    ASSERT_TRUE(WaitUntil([&] { return cloud.Translations().size() == before + 3; }));
+    QStringList pieces;
+    for (const TranslationRequest& request : cloud.Translations().mid(before)) {
+        pieces << request.text;
+    }
+    EXPECT_EQ(pieces, (QStringList{QString("meeting ").repeated(25), "budget" + QString("x").repeated(195),
+                                   QString("x").repeated(105)}));
 }
 
 }  // namespace vormeli::test

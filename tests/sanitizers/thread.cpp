@@ -83,6 +83,7 @@ QString& AssignText(QString& to, const QString& from) {
 
 // Only Qt uses the pool, to fill or convert a large picture in stripes while the caller waits on a semaphore.
 // Done in turn on the caller's thread, the stripes need no synchronisation.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): Qt's signature.
 void QThreadPool::start(std::function<void()> functionToRun, int /*priority*/) {
     functionToRun();
 }

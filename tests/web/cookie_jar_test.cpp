@@ -35,6 +35,19 @@ TEST(KeyValueStoreTest, WritesItselfBackEvenWhenCopied) {
     EXPECT_EQ(BytesOf(path), "[h]\r\nk = v=w\r\n[g]\r\na=1\r\n");
 }
 
+TEST(KeyValueStoreTest, KeepsEveryEntryWithItsOwnFile) {
+    const RunDirectory folder;
+    const QString other = folder.Write("other.ini", "top=0\r\n[o]\r\nk=1\r\n[broken\r\nlow=2\r\n");
+    KeyValueStore store;
+    EXPECT_FALSE(store.LoadFile(folder.Path("new.ini")));
+    store.SetValue("n", "k", "2");
+    ASSERT_TRUE(store.LoadFile(other));
+    EXPECT_EQ(store.ListSections(), (QStringList{"", "o"}));
+    EXPECT_EQ(BytesOf(folder.Path("new.ini")), "[n]\r\nk=2\r\n");
+    EXPECT_TRUE(store.SaveFile(other));
+    EXPECT_EQ(BytesOf(other), "top=0\r\nlow=2\r\n[o]\r\nk=1\r\n");
+}
+
 }  // namespace
 
 }  // namespace vormeli::test

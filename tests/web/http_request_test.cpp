@@ -78,6 +78,11 @@ TEST_F(HttpRequestTest, MergesCookiesHoweverLongTheHeadersAre) {
     EXPECT_EQ(response.cookies, "b=3; a=1");
     EXPECT_EQ(request.cookie, "b=3; a=1");
     EXPECT_TRUE(response.rawHeaders.contains("Set-Cookie: b=3; path=/\r\n"));
+
+    request.cookie = "Cookie: a=1";
+    HttpRequest(request, response);
+    EXPECT_EQ(Last().Header("Cookie"), "a=1");
+    EXPECT_EQ(response.cookies, "b=3; a=1");
 }
 
 TEST_F(HttpRequestTest, ARequestObjectKeepsCookiesAndProxyCredentialsAreSent) {

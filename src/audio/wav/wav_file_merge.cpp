@@ -9,7 +9,8 @@
 
 namespace vormeli {
 
-bool MergeWavFilesInto(const QStringList& inputs, const QString& out, std::stop_token abort) {
+bool MergeWavFilesInto(const QStringList& inputs, const QString& out, std::stop_token abort,
+                       const std::function<void(qsizetype)>& appended) {
     WavMergePlan plan;
     for (const QString& path : inputs) {
         QFile input(path);
@@ -28,6 +29,9 @@ bool MergeWavFilesInto(const QStringList& inputs, const QString& out, std::stop_
         const WavMergePlan::Range range = plan.Ranges()[index];
         if (!OpenForReading(input) || !AppendRange(merged, input, range.position, range.count, abort)) {
             return false;
+        }
+        if (appended) {
+            appended(index + 1);
         }
     }
     return merged.flush() && merged.commit();

@@ -2,11 +2,16 @@
 
 #include <QFileInfo>
 #include <QPixmap>
+#include <QWindow>
+
+#include <memory>
+#include <utility>
 
 #include "core/random.h"
 #include "shell/guide_page.h"
 #include "shell/remote/tips.h"
 #include "shell/settings/settings_page.h"
+#include "toolkit/events.h"
 #include "toolkit/theme.h"
 #include "workflow/file/file_panel.h"
 #include "workflow/live/meeting_page.h"
@@ -40,7 +45,7 @@ RemoteFeatures::RemoteFeatures(Needs needs)
 
 void RemoteFeatures::Start() {
     if (AnnouncementsWindow::OpensAtStart(needs_.ini)) {
-        OpenAnnouncements();
+        OpenAnnouncementsOnceShown();
     }
     workers_.StartWorkerThread([this, listener = SwitchListener()](const Job& job) {
         FetchRemoteSwitches(server_, QFileInfo(needs_.programFile).absolutePath(), listener, job);
@@ -114,6 +119,23 @@ void RemoteFeatures::OpenServerLink(const QString& address) {
 
 void RemoteFeatures::OpenAnnouncements() {
     OpenToolWindow(announcementsWindow_, server_, needs_.ini, &needs_.window);
+}
+
+// A window is centred over the main window, which the window manager places only when it maps it.
+void RemoteFeatures::OpenAnnouncementsOnceShown() {
+    QWindow* shown = needs_.window.windowHandle();
+    if (!shown || shown->isExposed()) {
+        OpenAnnouncements();
+        return;
+    }
+    auto hook = std::make_shared<QObject*>();
+    *hook = OnEvent(shown, QEvent::Expose, [this, shown, hook](QEvent*) {
+        if (shown->isExposed() && *hook) {
+            std::exchange(*hook, nullptr)->deleteLater();
+            OpenAnnouncements();
+        }
+        return false;
+    });
 }
 
 void RemoteFeatures::OpenFeedbackWindow() {

@@ -52,6 +52,7 @@ private:
     void OpenHelpPage() { needs_.desktop.OpenLink(server_.Address("help.html")); }
     void OpenServerLink(const QString& address);
     void OpenAnnouncements();
+    void OpenAnnouncementsOnceShown();
     void OpenFeedbackWindow();
 
     Needs needs_;

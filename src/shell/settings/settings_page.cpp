@@ -1,6 +1,7 @@
 #include "shell/settings/settings_page.h"
 
 #include <QGridLayout>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include "platform/desktop/desktop_shortcut.h"
@@ -136,9 +137,11 @@ void SettingsPage::LoadSettings() {
         Box(setting.control)->setChecked(ticked);
     }
     Box("选择框4")->setChecked(!ini_.IsOff("临时目录"));
-    const QString proxy = ini_.Read("代理设置");
-    needs_.preferences.Update(
-        [&](Preferences& preferences) { preferences.proxyAddress = proxy == ":" ? QString() : proxy; });
+    // Two empty boxes were once stored as ":", which is no proxy.
+    const QString stored = ini_.Read("代理设置");
+    const QString proxy = stored == ":" ? QString() : stored;
+    needs_.preferences.Update([&](Preferences& preferences) { preferences.proxyAddress = proxy; });
+    Box("选择框24")->setChecked(!proxy.isEmpty());
     OnNavigationStyleChanged(Box("选择框13")->isChecked());
     OnTutorialTipsChanged(Box("选择框18")->isChecked());
     if (Box("选择框12")->isChecked()) {
@@ -181,8 +184,12 @@ QGroupBox* SettingsPage::BuildQuickSettings() {
     QPushButton* clear = MakeButton("按钮10", "清理软件缓存", "broom");
     connect(clear, &QPushButton::clicked, this, &SettingsPage::ClearSoftwareCache);
     grid->addWidget(clear, kRows + 1, 1, Qt::AlignLeft);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
+    // On a wide screen the two columns stay together, where the eye can take them in at once.
+    for (const int column : {0, 1}) {
+        grid->setColumnMinimumWidth(column, 280);
+    }
+    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding), 0, 2);
+    grid->setColumnStretch(2, 1);
     return MakeGroup("分组框24", "便捷设置", grid);
 }
 
@@ -207,8 +214,9 @@ QGroupBox* SettingsPage::BuildLinks(const QString& name, const QString& caption,
     QGroupBox* group = MakeGroup(name, caption, grid);
     for (const QString& control : controls) {
         const QString address = needs_.services.links.value(control);
-        QPushButton* link =
-            MakeButton(control, fontMetrics().elidedText(QUrl(address).host(), Qt::ElideLeft, 110), "link");
+        // Sites tell themselves apart by the start of their names and share the ending.
+        const QString host = QUrl(address).host().remove(QRegularExpression("^www\\."));
+        QPushButton* link = MakeButton(control, fontMetrics().elidedText(host, Qt::ElideRight, 110), "link");
         link->setToolTip(address);
         connect(link, &QPushButton::clicked, this, [this, address] { needs_.desktop.OpenLink(address); });
         if (address.isEmpty()) {

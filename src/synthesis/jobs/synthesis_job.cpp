@@ -91,10 +91,16 @@ private:
     }
 
     Converter::Output FinishLongSynthesis(const QStringList& pieceWavs) {
-        if (!MergeWavFilesInto(pieceWavs, WholeWav(), abort_)) {
+        if (pieceWavs.isEmpty()) {
             return std::nullopt;
         }
-        reports_.progress(int(pieceWavs.size()), int(pieceWavs.size()));
+        // The bar counts the pieces as they are joined.
+        const int pieces = int(pieceWavs.size());
+        reports_.progress(0, pieces);
+        const auto appended = [&](qsizetype joined) { reports_.progress(int(joined), pieces); };
+        if (!MergeWavFilesInto(pieceWavs, WholeWav(), abort_, appended)) {
+            return std::nullopt;
+        }
         if (!context_.pace.Wait(engine_.waitBeforeEncoding, abort_)) {
             return std::nullopt;
         }

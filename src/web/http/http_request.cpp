@@ -18,6 +18,7 @@ constexpr const char* kFormType = "application/x-www-form-urlencoded";
 constexpr int kComTimeoutSeconds = 15;
 constexpr int kWinHttpTimeoutSeconds = 30;
 constexpr qsizetype kCharsetWindow = 1024;
+constexpr QLatin1StringView kCookieName("Cookie:");
 
 struct DefaultHeader {
     const char* lookedFor;
@@ -93,7 +94,12 @@ void ReadAnswer(const HttpTransferResult& result, HttpRequestOptions& request, H
     response.rawHeaders = DecodeGbk(result.headers).replace("Set-Cookie", "Set-Cookie", Qt::CaseInsensitive);
     response.cookies = SetCookieItems(response.rawHeaders).join("; ");
     if (request.mergeCookies && request.cookie) {
-        response.cookies = MergeCookies(*request.cookie, response.cookies);
+        // Cookies given as a whole header line are merged without its name.
+        QString& sent = *request.cookie;
+        if (const qsizetype name = sent.indexOf(kCookieName); name >= 0) {
+            sent.remove(0, name + kCookieName.size());
+        }
+        response.cookies = MergeCookies(sent, response.cookies);
     }
 }
 
@@ -144,7 +150,7 @@ QByteArray HttpRequest(HttpRequestOptions& request, HttpResponse& response, std:
     transfer.userAgent = UserAgent(request.headers);
     AddBrowserHeaders(request, false);
     if (const QString cookie = request.cookie.value_or(""); !cookie.isEmpty()) {
-        AddLine(request.headers, cookie.contains("Cookie:") ? cookie : "Cookie: " + cookie);
+        AddLine(request.headers, cookie.contains(kCookieName) ? cookie : "Cookie: " + cookie);
     }
     transfer.headerLines = HeaderLines(request.headers);
     if (transfer.verb != "GET") {

@@ -31,10 +31,14 @@ QStringList KeyValueStore::ListSections() const {
 }
 
 QStringList KeyValueStore::ListKeys(const QString& section) const {
+    return section.isEmpty() ? QStringList() : KeysOf(section);
+}
+
+QStringList KeyValueStore::KeysOf(const QString& section) const {
     const QString prefix = Composite(section, {});
     QStringList keys;
     for (const QString& composite : entries_->GetKeys()) {
-        if (!section.isEmpty() && composite.startsWith(prefix)) {
+        if (composite.startsWith(prefix)) {
             keys << composite.mid(prefix.size());
         }
     }
@@ -67,7 +71,9 @@ bool KeyValueStore::DeleteKey(const QString& section, const std::optional<QStrin
 }
 
 bool KeyValueStore::LoadFile(const QString& path) {
-    if (!path_.isEmpty() && FileExists(path_)) {
+    // A store bound to a file that did not exist yet holds entries of that file too, and they must not pass
+    // into the next one.
+    if (!path_.isEmpty()) {
         SaveFile(path_);
         Clear();
     }
@@ -88,11 +94,18 @@ bool KeyValueStore::LoadFile(const QString& path) {
 }
 
 bool KeyValueStore::SaveFile(const QString& path) const {
+    // The entries that a file had before its first section line go back there, so that they load again.
+    QStringList sections = ListSections();
+    if (sections.removeOne(QString())) {
+        sections.prepend(QString());
+    }
     QString text;
-    for (const QString& section : ListSections()) {
-        text += '[' + section + ']' + kLineEnd;
-        for (const QString& key : ListKeys(section)) {
-            text += key + '=' + GetValue(section, key) + kLineEnd;
+    for (const QString& section : sections) {
+        if (!section.isEmpty()) {
+            text += '[' + section + ']' + kLineEnd;
+        }
+        for (const QString& key : KeysOf(section)) {
+            text += key + '=' + entries_->GetItem(Composite(section, key)) + kLineEnd;
         }
     }
     return WriteTextFile(path, text);

@@ -33,6 +33,9 @@ public:
     bool SaveFile(const QString& path) const;
 
 private:
+    // Also those of the section without a name, which only a file can give.
+    QStringList KeysOf(const QString& section) const;
+
     QString path_;
     std::shared_ptr<ScriptDictionary> entries_ = std::make_shared<ScriptDictionary>();
 };

@@ -36,4 +36,11 @@ QString TranslateLanguageCode(const QString& name) {
     return row < 0 ? QString() : kTranslateLanguageCodes[row].code;
 }
 
+QString TranslationSeparator(QChar before, const QString& next, const QString& language) {
+    const QString code = TranslateLanguageCode(language);
+    const bool apart = !code.isEmpty() && !QStringList{"zh", "yue", "wyw", "jp", "th", "cht"}.contains(code);
+    const bool touching = !before.isNull() && !before.isSpace() && !next.isEmpty() && !next.front().isSpace();
+    return apart && touching ? " " : "";
+}
+
 }  // namespace vormeli

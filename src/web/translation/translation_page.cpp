@@ -2,6 +2,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTextDocument>
+
+#include <algorithm>
 
 #include "core/text.h"
 #include "toolkit/controls.h"
@@ -12,22 +15,46 @@ namespace vormeli {
 
 namespace {
 
+// A letter or digit of a script that writes its words apart.
+bool IsInWord(const QString& character) {
+    constexpr char16_t kFirstCjk = 0x2E80;
+    return character.size() == 1 && character.front().isLetterOrNumber() && character.front() < kFirstCjk;
+}
+
+// The last item of the piece that starts at `first`, moved back so that no word is cut in two: halves of
+// a word come back as nonsense. A piece that is one long word is cut all the same.
+qsizetype EndOfPiece(const QStringList& characters, qsizetype first) {
+    constexpr qsizetype kPieceLength = 201;
+    const qsizetype last = std::min(first + kPieceLength - 1, characters.size());
+    if (last == characters.size() || !IsInWord(characters[last - 1]) || !IsInWord(characters[last])) {
+        return last;
+    }
+    for (qsizetype end = last - 1; end >= first; --end) {
+        if (!IsInWord(characters[end - 1])) {
+            return end;
+        }
+    }
+    return last;
+}
+
 // Returns the numbers, from 1, of the pieces that failed.
 QStringList TranslateInPieces(const Services::Translate& account, const QString& text,
                               const TranslateLanguages& languages, std::stop_token abort,
                               const std::function<void(const QString&)>& deliver) {
-    constexpr qsizetype kPieceLength = 201;
     const QStringList characters = SplitCharactersAndLineBreaks(text);
     QStringList failed;
-    for (qsizetype first = 1; first <= characters.size() && !abort.stop_requested(); first += kPieceLength) {
-        const QString piece = JoinCharacters(characters, first, first + kPieceLength - 1);
+    int number = 1;
+    for (qsizetype first = 1; first <= characters.size() && !abort.stop_requested(); ++number) {
+        const qsizetype last = EndOfPiece(characters, first);
+        const QString piece = JoinCharacters(characters, first, last);
+        first = last + 1;
         const std::optional<QString> translation =
             TranslateText(account, piece, TranslateLanguageCode(languages.from),
                           TranslateLanguageCode(languages.to), abort);
         if (translation) {
             deliver(*translation);
         } else if (!piece.trimmed().isEmpty()) {
-            failed << QString::number(first / kPieceLength + 1);
+            failed << QString::number(number);
         }
     }
     return failed;
@@ -100,13 +127,20 @@ void TranslationPage::TranslatePanelText() {
     translation_ = workers_.Compute(
         [this, text = sourceBox_->Text(), languages = translator_.panelLanguages.Get()](const Job& job) {
             return TranslateInPieces(
-                translator_.account, text, languages, job.AbortToken(),
-                [&](const QString& piece) { job.Post([this, piece] { resultBox_->Append(piece); }); });
+                translator_.account, text, languages, job.AbortToken(), [&](const QString& piece) {
+                    job.Post([this, piece, languages] { AppendTranslation(piece, languages.to); });
+                });
         },
         [this](const QStringList& failed) {
             resultBox_->setPlaceholderText({});
             ReportFailedPieces(failed);
         });
+}
+
+void TranslationPage::AppendTranslation(const QString& piece, const QString& language) {
+    const QTextDocument& document = *resultBox_->document();
+    resultBox_->Append(
+        TranslationSeparator(document.characterAt(document.characterCount() - 2), piece, language) + piece);
 }
 
 // The rest of a running translation would pass for the whole.

@@ -30,6 +30,7 @@ signals:
 
 private:
     void TranslatePanelText();
+    void AppendTranslation(const QString& piece, const QString& language);
     void ReportFailedPieces(const QStringList& numbers);
     void ClearTranslationSource() { sourceBox_->SetText({}); }
     void ClearTranslationResult();

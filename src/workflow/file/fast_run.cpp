@@ -3,12 +3,12 @@
 #include <QFile>
 #include <QTime>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <thread>
 
 #include "core/guarded.h"
-#include "core/text.h"
 
 namespace vormeli {
 
@@ -23,10 +23,19 @@ QString TimeStamp(qint64 seconds) {
     return QString("%1：%2：%3").arg(clock.hour()).arg(clock.minute()).arg(clock.second());
 }
 
-QList<QStringList> ListSplitPieces(const QString& folder, int count, bool stamped, qint64 interval) {
+// Where the piece ends in the recording. Pieces cut by size are not as long as the typed interval.
+qint64 PieceEndSeconds(const WavSplitter& splitter, int number) {
+    const WavHeader& header = splitter.Header();
+    const qint64 end = std::min(number * splitter.PieceBytes(), header.dataSize);
+    return header.byteRate > 0 ? end / header.byteRate : 0;
+}
+
+QList<QStringList> ListSplitPieces(const QString& folder, int count, bool stamped,
+                                   const WavSplitter& splitter) {
     QList<QStringList> rows;
     for (int number = 1; number <= count; ++number) {
-        rows.append({QString::number(number), stamped ? TimeStamp(number * interval) : QString(), QString(),
+        rows.append({QString::number(number),
+                     stamped ? TimeStamp(PieceEndSeconds(splitter, number)) : QString(), QString(),
                      PiecePath(folder, number)});
     }
     return rows;
@@ -81,7 +90,7 @@ RunOutcome RunFastMode(const FileNeeds& needs, const FileOrder& order, bool stam
         return {.unusable = true};
     }
     callbacks.onListed(ListSplitPieces(PieceFolder(audio.Path(), tempFolder, length), count, stamped,
-                                       IntegerValue(order.interval)));
+                                       WavSplitter(audio.Path(), length)));
     Guarded<RunOutcome> outcome;
     const auto recognize = [&](int number) {
         const std::optional<QString> text = RecognizeSegmentRowUnisound(needs, audio, length, number, abort);

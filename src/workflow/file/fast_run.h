@@ -21,7 +21,7 @@ struct FastRunCallbacks {
 };
 
 // Cuts the file and has Unisound recognise its pieces side by side. Returns when every answer is in.
-// With `stamped`, each row shows the end of its piece, counted in the order's interval.
+// With `stamped`, each row shows where its piece ends in the recording.
 RunOutcome RunFastMode(const FileNeeds& needs, const FileOrder& order, bool stamped, std::mutex& pieceFolders,
                        std::stop_token abort, const FastRunCallbacks& callbacks);
 

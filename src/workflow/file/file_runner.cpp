@@ -1,9 +1,12 @@
 #include "workflow/file/file_runner.h"
 
+#include <QTextDocument>
+
 #include <array>
 #include <memory>
 
 #include "core/text.h"
+#include "web/translation/translate_languages.h"
 #include "workflow/file/fast_run.h"
 #include "workflow/loading/paragraphs.h"
 
@@ -154,10 +157,8 @@ FileRun::Callbacks FileRunner::CallbacksFor(const Job& job) {
         .onText = [this, job](
                       int piece,
                       const QString& text) { job.Post([this, piece, text] { ShowPiece(piece, text); }); },
-        .onTranslation =
-            [this, job](const QString& text) {
-                job.Post([this, text] { view_.results->Translation().Append(text); });
-            },
+        .onTranslation = [this,
+                          job](const QString& text) { job.Post([this, text] { AppendTranslation(text); }); },
         .onProgress = [this, job](int percent) { job.Post([this, percent] { ShowFileProgress(percent); }); },
     };
 }
@@ -167,6 +168,14 @@ void FileRunner::ShowPiece(int number, const QString& text) {
     if (BreaksParagraph(number) && view_.results->WantsTranslation()) {
         view_.results->Translation().Append(kParagraphBreak);
     }
+}
+
+void FileRunner::AppendTranslation(const QString& text) {
+    TextBox& box = view_.results->Translation();
+    const QTextDocument& document = *box.document();
+    box.Append(TranslationSeparator(document.characterAt(document.characterCount() - 2), text,
+                                    needs_.translator.textTabLanguages.Get().to) +
+               text);
 }
 
 void FileRunner::RecognizeInFastMode(const FileOrder& order) {

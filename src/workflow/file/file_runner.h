@@ -46,6 +46,7 @@ private:
     void RecognizeInFastMode(const FileOrder& order);
     FileRun::Callbacks CallbacksFor(const Job& job);
     void ShowPiece(int number, const QString& text);
+    void AppendTranslation(const QString& text);
     void ShowFastModeEnd(const RunOutcome& outcome);
     void Finish(const RunOutcome& outcome, bool failed, const QString& successWord);
     void SetRunning(bool running);

@@ -98,8 +98,9 @@ void MeetingPage::RestoreBackup() {
     textRestored_ = !results_->LiveText().isEmpty();
 }
 
+// Words that a crash left behind are in no folder until the next recording puts them in its own.
 bool MeetingPage::NeedsBackup() const {
-    return !recording_->IsTextSaved();
+    return !recording_->IsTextSaved() || (textRestored_ && !results_->LiveText().isEmpty());
 }
 
 void MeetingPage::BuildBars() {
@@ -198,6 +199,7 @@ void MeetingPage::StartLiveRecording() {
     if (closing_ || recording_->IsRecording()) {
         return;
     }
+    const bool textUnsaved = NeedsBackup();
     // Nothing is cleared for a recording that does not start.
     if (const QString problem = recording_->Start(request); !problem.isEmpty()) {
         needs_.dialogs.Tell(problem);
@@ -206,7 +208,7 @@ void MeetingPage::StartLiveRecording() {
     if (clearRows) {
         results_->ClearRows();
     }
-    if (SetRestoredTextAside()) {
+    if (SetEarlierTextAside(textUnsaved)) {
         results_->ClearTexts();
     }
     ShowRunState(true);
@@ -215,12 +217,12 @@ void MeetingPage::StartLiveRecording() {
     }
 }
 
-// After a crash the meeting goes on, and so does the user, at once. The words from before it are in no folder
-// yet, and the first new ones replace the backup.
-bool MeetingPage::SetRestoredTextAside() {
+// After a crash, or a disk that took no text, the meeting goes on, and so does the user, at once. The words
+// from before are in no folder, and the first new ones replace the backup.
+bool MeetingPage::SetEarlierTextAside(bool unsaved) {
+    textRestored_ = false;
     const QString text = results_->LiveText();
-    return !std::exchange(textRestored_, false) || text.isEmpty() ||
-           WriteTextFile(recording_->SessionFolder() + kLiveTextBackup, text);
+    return !unsaved || text.isEmpty() || WriteTextFile(recording_->SessionFolder() + kLiveTextBackup, text);
 }
 
 void MeetingPage::ShowRunState(bool recording) {

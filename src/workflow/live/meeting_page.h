@@ -77,7 +77,8 @@ private:
     void ToggleRecording();
     RecordingSettingsWindow* OpenRecordingSettings();
     void StartLiveRecording();
-    bool SetRestoredTextAside();
+    // False when they could not be, and must stay in the box.
+    bool SetEarlierTextAside(bool unsaved);
     void ShowRunState(bool recording);
 
     // In meeting_menu.cpp.

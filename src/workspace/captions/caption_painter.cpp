@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLinearGradient>
+#include <QList>
 #include <QPainterPath>
 #include <QTextLayout>
 
@@ -16,9 +17,17 @@ namespace {
 
 constexpr int kSideMargin = 8;
 
+struct TextLine {
+    QPainterPath glyphs;
+    // Where its ink is: a gradient over the whole line box would put its colours above and below the glyphs.
+    QRectF ink;
+};
+
 struct TextShape {
     QPainterPath glyphs;
     QRectF box;
+    // Each line gets the whole gradient.
+    QList<TextLine> lines;
 };
 
 QStringList BreakLines(const QStringList& paragraphs, const QFont& font, qreal width) {
@@ -63,7 +72,11 @@ TextShape LayOut(const Caption& caption, const QRectF& area) {
     for (const QString& line : lines) {
         const qreal width = metrics.horizontalAdvance(line);
         const QRectF box(centre.x() - width / 2, top, width, metrics.height());
-        shape.glyphs.addText(box.left(), top + metrics.ascent(), font, line);
+        TextLine& glyphs = shape.lines.emplace_back();
+        glyphs.glyphs.setFillRule(Qt::WindingFill);
+        glyphs.glyphs.addText(box.left(), top + metrics.ascent(), font, line);
+        glyphs.ink = glyphs.glyphs.boundingRect();
+        shape.glyphs.addPath(glyphs.glyphs);
         shape.box |= box;
         top = box.bottom();
     }
@@ -74,7 +87,9 @@ void PaintGlyphs(QPainter& painter, const TextShape& shape, const CaptionColors&
     if (colors.outline) {
         painter.strokePath(shape.glyphs, QPen(*colors.outline, 1));
     }
-    painter.fillPath(shape.glyphs, CreateGradientBrush(colors, shape.box));
+    for (const TextLine& line : shape.lines) {
+        painter.fillPath(line.glyphs, CreateGradientBrush(colors, line.ink));
+    }
 }
 
 }  // namespace

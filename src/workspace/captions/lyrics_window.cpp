@@ -127,7 +127,12 @@ void QuorinLyricsWindow::Render() {
     const QRect text = DrawText(painter, area, caption_);
     painter.end();
     // Clear pixels would still catch the clicks meant for the windows below. An empty mask means none at all.
-    window_->setMask(caption_.background ? area : text.isEmpty() ? QRect(0, 0, 1, 1) : text);
+    // Without a compositor they show black, and the margin keeps the glyphs off the edges of that box.
+    constexpr int kMaskMargin = 6;
+    window_->setMask(caption_.background ? area
+                     : text.isEmpty()
+                         ? QRect(0, 0, 1, 1)
+                         : text.adjusted(-kMaskMargin, -kMaskMargin, kMaskMargin, kMaskMargin) & area);
     window_->update();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include "core/code_page.h"
 #include "core/files.h"
@@ -34,6 +35,19 @@ bool IsBinary(QByteArray head) {
     return head.contains('\0');
 }
 
+// A text saved as "Unicode" is UTF-16, and the mark at its start says so; without one, zeros mean binary.
+std::optional<QStringConverter::Encoding> WideEncodingOf(QByteArrayView head) {
+    const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(head);
+    return encoding == QStringConverter::Utf8 ? std::nullopt : encoding;
+}
+
+QString DecodeText(const QByteArray& bytes) {
+    if (const std::optional<QStringConverter::Encoding> wide = WideEncodingOf(bytes)) {
+        return QStringDecoder(*wide).decode(bytes);
+    }
+    return DecodeForeignText(bytes);
+}
+
 template <typename Decode>
 Manuscript Read(const QString& path, qint64 largest, Decode decode) {
     const QFileInfo file(path);
@@ -57,11 +71,11 @@ Manuscript ReadManuscript(const QString& path, std::stop_token abort) {
 }
 
 Manuscript ReadPlainManuscript(const QString& path) {
-    if (IsBinary(HeadOf(path))) {
+    if (const QByteArray head = HeadOf(path); !WideEncodingOf(head) && IsBinary(head)) {
         return Refusal("不支持这种文件格式，请先另存为文本文件", path);
     }
     return Read(path, kLargestText,
-                [](const QByteArray& bytes) { return Manuscript{.text = DecodeForeignText(bytes)}; });
+                [](const QByteArray& bytes) { return Manuscript{.text = DecodeText(bytes)}; });
 }
 
 }  // namespace vormeli

@@ -18,7 +18,8 @@ struct Manuscript {
     QString problem;
 };
 
-// Both run on any thread. Text is UTF-8 or GBK; a binary file is refused.
+// Both run on any thread. Text is UTF-8, UTF-16 or UTF-32 with its byte-order mark, or GBK; a binary file is
+// refused.
 Manuscript ReadManuscript(const QString& path, std::stop_token abort);
 Manuscript ReadPlainManuscript(const QString& path);
 

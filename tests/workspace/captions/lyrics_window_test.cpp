@@ -3,7 +3,10 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <thread>
+#include <vector>
 
 #include "support/testing.h"
 
@@ -40,9 +43,77 @@ TEST_F(LyricsWindowTest, EachGradientModePutsItsColoursInTheirPlaces) {
 
     EXPECT_THAT(paint(GradientMode::None), ElementsAre(0, 0, 0));
     EXPECT_THAT(paint(GradientMode(7)), ElementsAre(0, 0, 0));
-    EXPECT_THAT(paint(GradientMode::TwoColors),
-                ElementsAre(Lt(90), testing::AllOf(Gt(115), Lt(140)), Gt(165)));
-    EXPECT_THAT(paint(GradientMode::ThreeBands), ElementsAre(Lt(160), Gt(240), Lt(160)));
+    const auto two = paint(GradientMode::TwoColors);
+    EXPECT_THAT(two, ElementsAre(Lt(two[1]), Lt(two[2]), Gt(165)));
+    const auto three = paint(GradientMode::ThreeBands);
+    EXPECT_THAT(three, ElementsAre(Lt(three[1] - 80), Gt(200), Lt(three[1] - 80)));
+}
+
+namespace {
+
+// For each run of rows with ink, the share of blue in its top, middle and bottom tenth.
+std::vector<std::array<double, 3>> BlueOfEachLine(const QImage& picture) {
+    std::vector<std::pair<double, double>> rows;
+    for (int y = 0; y < picture.height(); ++y) {
+        double red = 0;
+        double blue = 0;
+        for (int x = 0; x < picture.width(); ++x) {
+            if (const QColor pixel = picture.pixelColor(x, y); pixel.alpha() == 255) {
+                red += pixel.red();
+                blue += pixel.blue();
+            }
+        }
+        rows.emplace_back(red, blue);
+    }
+    const auto share = [&](int from, int to) {
+        double red = 0;
+        double blue = 0;
+        for (int y = from; y < to; ++y) {
+            red += rows[y].first;
+            blue += rows[y].second;
+        }
+        return blue / std::max(red + blue, 1.0);
+    };
+    std::vector<std::array<double, 3>> lines;
+    for (int y = 0; y < int(rows.size());) {
+        if (rows[y].first + rows[y].second == 0) {
+            ++y;
+            continue;
+        }
+        const int top = y;
+        while (y < int(rows.size()) && rows[y].first + rows[y].second > 0) {
+            ++y;
+        }
+        const int tenth = std::max((y - top) / 10, 1);
+        const int middle = (top + y) / 2;
+        lines.push_back({share(top, top + tenth), share(middle - tenth / 2, middle + tenth - tenth / 2),
+                         share(y - tenth, y)});
+    }
+    return lines;
+}
+
+}  // namespace
+
+TEST_F(LyricsWindowTest, EveryLineTakesTheWholeGradientOverItsGlyphs) {
+    using testing::AllOf, testing::Each, testing::ElementsAre, testing::Gt, testing::Lt;
+    const QRect area(0, 0, 600, 300);
+    using Bands = testing::Matcher<std::array<double, 3>>;
+    for (const auto& [mode, bands] :
+         {std::pair<GradientMode, Bands>{GradientMode::TwoColors,
+                                         ElementsAre(Lt(0.3), AllOf(Gt(0.3), Lt(0.7)), Gt(0.7))},
+          {GradientMode::ThreeBands, ElementsAre(Lt(0.3), Gt(0.7), Lt(0.3))}}) {
+        QImage picture(area.size(), QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        DrawText(painter, area,
+                 {.text = "会议字幕\n会议字幕",
+                  .font = CreateFontFromFaceList("Noto Sans CJK SC", 80),
+                  .textColors = {Qt::red, Qt::blue, {}, mode}});
+        painter.end();
+        const auto lines = BlueOfEachLine(picture);
+        EXPECT_EQ(lines.size(), 2U);
+        EXPECT_THAT(lines, Each(bands)) << int(mode);
+    }
 }
 
 TEST_F(LyricsWindowTest, ALongSentenceKeepsItsBeginningAndItsEnd) {
