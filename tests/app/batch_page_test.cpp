@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTest>
 
 #include "batch_app.h"
 
@@ -119,12 +120,22 @@ TEST_F(BatchLists, TickingSubtitlesAsksForTheirLength) {
     ASSERT_TRUE(window);
     QWidget* box = Find(window, "编辑框1");
     EXPECT_EQ(TextOf(box), "50");
-    for (const auto& [typed, message, left] :
-         {std::tuple("51", "不能超过50秒", "50"), {"x", "不能＜5秒", "5"}}) {
-        app.dialogs.ExpectMessage(message);
-        Type(box, typed);
-        EXPECT_EQ(TextOf(box), left);
-    }
+    app.dialogs.ExpectMessage("不能超过50秒");
+    Type(box, "51");
+    EXPECT_EQ(TextOf(box), "50");
+    QMetaObject::invokeMethod(box, "selectAll");
+    QTest::keyClicks(box, "10");
+    EXPECT_EQ(TextOf(box), "10");
+    app.dialogs.ExpectMessage("修改完毕！");
+    Click(Find(window, "按钮1"));
+    EXPECT_EQ(app.Text("编辑框16"), "10");
+
+    app.Click("选择框27");
+    app.Click("选择框27");
+    window = OpenWindow("字幕间隔");
+    ASSERT_TRUE(window);
+    Type(Find(window, "编辑框1"), "x");
+    app.dialogs.ExpectMessage("不能＜5秒");
     app.dialogs.ExpectMessage("修改完毕！");
     Click(Find(window, "按钮1"));
     EXPECT_EQ(app.Text("编辑框16"), "5");

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "core/files.h"
 #include "segment_fixture.h"
@@ -281,11 +282,17 @@ TEST_F(Segments, TheSensitivityIsClampedStoredAndExplained) {
     app.ini.Write("录音识别间隔", "60");
     Open();
     EXPECT_EQ(app.Text("编辑框15"), "10");
+    QWidget* box = app.Find("编辑框15");
     for (const auto& [typed, kept] : {std::pair("3", "5"), {"50", "50"}, {"", "5"}, {"51", "10"}}) {
-        Type(app.Find("编辑框15"), typed);
+        Type(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
         EXPECT_EQ(app.Text("编辑框15"), kept);
         EXPECT_EQ(app.ini.Read("录音识别间隔"), kept);
     }
+    QMetaObject::invokeMethod(box, "selectAll");
+    QTest::keyClicks(box, "20");
+    EXPECT_EQ(app.Text("编辑框15"), "20");
+    EXPECT_EQ(app.ini.Read("录音识别间隔"), "20");
     app.dialogs.ExpectMessage("识别灵敏度越低");
     app.Click("透明标签25");
 }

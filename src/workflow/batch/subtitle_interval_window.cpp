@@ -28,16 +28,21 @@ SubtitleIntervalWindow::SubtitleIntervalWindow(Dialogs& dialogs, std::function<v
     SetContent(
         Column({MakeGroup("分组框1", {}, Column({note, field, Row({Stretch(), confirm, Stretch()})}, 12))}),
         {290, 191});
-    connect(secondsEdit_, &QLineEdit::textChanged, this, &SubtitleIntervalWindow::ClampSubtitleInterval);
+    // Only the upper limit is kept while typing: the first digit of "10" is below the lower one.
+    connect(secondsEdit_, &QLineEdit::textChanged, this, &SubtitleIntervalWindow::CapSubtitleInterval);
     connect(confirm, &QPushButton::clicked, this, &SubtitleIntervalWindow::ApplySubtitleInterval);
 }
 
-void SubtitleIntervalWindow::ClampSubtitleInterval() {
-    const int seconds = IntegerValue(secondsEdit_->text());
-    if (seconds > kLongest) {
+void SubtitleIntervalWindow::CapSubtitleInterval() {
+    if (IntegerValue(secondsEdit_->text()) > kLongest) {
         secondsEdit_->setText(QString::number(kLongest));
         dialogs_.Tell("时间分段不能超过50秒，以免给服务器造成太大的负担！");
-    } else if (seconds < kShortest) {
+    }
+}
+
+void SubtitleIntervalWindow::ClampSubtitleInterval() {
+    CapSubtitleInterval();
+    if (IntegerValue(secondsEdit_->text()) < kShortest) {
         secondsEdit_->setText(QString::number(kShortest));
         dialogs_.Tell("时间分段不能＜5秒，以免造成意外！");
     }

@@ -20,6 +20,7 @@ public:
     void LoadSubtitleInterval(const QString& seconds) { secondsEdit_->setText(seconds); }
 
 private:
+    void CapSubtitleInterval();
     void ClampSubtitleInterval();
     void ApplySubtitleInterval();
 

@@ -1,5 +1,7 @@
 #include "workflow/segments/segment_file_bar.h"
 
+#include <algorithm>
+
 #include "core/date_time.h"
 #include "core/text.h"
 #include "toolkit/controls.h"
@@ -13,6 +15,8 @@ namespace vormeli {
 namespace {
 
 constexpr const char* kHangOverKey = "录音识别间隔";
+constexpr int kShortestHangOver = 5;
+constexpr int kLongestHangOver = 50;
 constexpr const char* kHangOverTip =
     "1.识别灵敏度越低、切割说话声音精准度越高\r\n"
     "2.灵敏度设置越高、录音的时长也会更长一些3.灵敏度不建议设置过高、可根据说话人的语速进行自行判断";
@@ -78,12 +82,19 @@ QLayout* SegmentFileBar::MakeHangOverBox(const UserIni& ini, Dialogs& dialogs) {
     hangOverEdit_->setAccessibleName(label->text());
     hangOverEdit_->setToolTip("5 到 50：数值越小，分段越细");
     connect(hangOverEdit_, &QLineEdit::textChanged, this, [this, ini](const QString& text) {
-        if (HangOver() > 50) {
+        const int typed = IntegerValue(text);
+        if (typed > kLongestHangOver) {
             hangOverEdit_->setText("10");
-        } else if (HangOver() < 5) {
-            hangOverEdit_->setText("5");
-        } else {
+        } else if (typed >= kShortestHangOver) {
             ini.Write(kHangOverKey, text);
+        } else if (!hangOverEdit_->isModified()) {
+            // Typed text waits for the end of the edit: raising the "2" of "20" to "5" made it "50".
+            hangOverEdit_->setText(QString::number(kShortestHangOver));
+        }
+    });
+    connect(hangOverEdit_, &QLineEdit::editingFinished, this, [this] {
+        if (IntegerValue(hangOverEdit_->text()) < kShortestHangOver) {
+            hangOverEdit_->setText(QString::number(kShortestHangOver));
         }
     });
     hangOverEdit_->setText(ini.Read(kHangOverKey, "30"));
@@ -111,7 +122,8 @@ void SegmentFileBar::ShowLength(double seconds) {
 }
 
 int SegmentFileBar::HangOver() const {
-    return IntegerValue(hangOverEdit_->text());
+    // The box may still hold a number that is being typed.
+    return std::max(IntegerValue(hangOverEdit_->text()), kShortestHangOver);
 }
 
 void SegmentFileBar::EnableButtons(bool start, bool split) {
