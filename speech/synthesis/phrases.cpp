@@ -2,7 +2,9 @@
 
 #include <iconv.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "synthesis/speakers.h"
@@ -28,8 +30,17 @@ std::optional<std::wstring> Decode(std::string gbk) {
     auto* output = reinterpret_cast<char*>(text.data());
     size_t inputLeft = gbk.size();
     size_t outputLeft = text.size() * sizeof(wchar_t);
-    if (iconv(converter.get(), &input, &inputLeft, &output, &outputLeft) == size_t(-1)) {
-        return std::nullopt;
+    while (iconv(converter.get(), &input, &inputLeft, &output, &outputLeft) == size_t(-1)) {
+        // GBK writes the euro sign as the single byte 0x80, which GB18030 left out.
+        if (errno != EILSEQ || *input != '\x80' || outputLeft < sizeof(wchar_t)) {
+            return std::nullopt;
+        }
+        constexpr wchar_t kEuro = L'\u20AC';
+        std::memcpy(output, &kEuro, sizeof(wchar_t));
+        output += sizeof(wchar_t);
+        outputLeft -= sizeof(wchar_t);
+        ++input;
+        --inputLeft;
     }
     text.resize(text.size() - outputLeft / sizeof(wchar_t));
     return text;

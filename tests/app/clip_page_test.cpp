@@ -117,6 +117,18 @@ TEST_F(ClipTool, JoinsMp3ClipsOverAnOlderFileOnlyWhenAllAreThere) {
     EXPECT_FALSE(FileExists(app.folder.Path("缺.mp3")));
 }
 
+TEST_F(ClipTool, Mp3ClipsOfUnlikeRatesAreNotJoined) {
+    const QString tone = app.folder.Write("tone.wav", WavBytes(kMono8k, Tone(kMono8k, 4)));
+    AddSource(EncodeAudio(tone, app.folder.Path("慢.mp3")));
+    Clip("0", "2");
+    AddSource(EncodeAudio(tone, app.folder.Path("快.mp3"), {"-ar", "16000"}));
+    Clip("0", "2");
+
+    Join("合", {"不同参数的文件是无法进行合成的"});
+    EXPECT_FALSE(FileExists(app.folder.Path("合.mp3")));
+    EXPECT_TRUE(app.desktop.revealed.isEmpty());
+}
+
 TEST_F(ClipTool, SourcesSurviveARestartAndThePlayerFillsTheTimeBoxes) {
     const SoundServer sound;
     AddSource(app.folder.Write("长.wav", WavBytes(kMono8k, Tone(kMono8k, 200))));

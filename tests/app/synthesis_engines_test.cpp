@@ -283,5 +283,18 @@ TEST_F(CloudSynthesis, ClosingInTheMiddleOfAJobLeavesNothingBehind) {
     EXPECT_THAT(Entries(kSoundFolder), IsEmpty());
 }
 
+// The sound is made a second before it gets its row, and a user who sees a full bar may well close then.
+TEST_F(CloudSynthesis, ClosingBeforeTheSoundHasItsRowLeavesNothingBehind) {
+    app.Start(2);
+    app.ClickToolbar("文字转语音");
+    ShowTab("腾讯优图");
+    Type(app.Find("编辑框9"), QString("好").repeated(80));
+    app.Click("按钮46");
+    const QDir sounds(app.folder.Path(kSoundFolder), "*.mp3");
+    ASSERT_TRUE(WaitUntil([&] { return !sounds.entryList(QDir::Files).isEmpty(); }));
+    app.Close();
+    EXPECT_THAT(Entries(kSoundFolder), IsEmpty());
+}
+
 }  // namespace
 }  // namespace vormeli::test

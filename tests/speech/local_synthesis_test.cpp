@@ -74,6 +74,13 @@ TEST_F(LocalSynthesis, LongTextsAreSpokenWholeEvenWithoutPunctuation) {
     EXPECT_FALSE(session.SynthesizeWithQtts("你好", {.vcn = "nobody"}, true, path));
 }
 
+// The euro sign is the one GBK code that GB18030 does not share.
+TEST_F(LocalSynthesis, TextsOutsideGbkAndTheEuroSignAreSpoken) {
+    for (const QString text : {"价格是100€，谢谢", "안녕 😀 你好"}) {
+        EXPECT_GT(Speak(text, "xiaoyan").peak, 3000) << qPrintable(text);
+    }
+}
+
 TEST(VoiceTable, ListsAndFindsVoices) {
     std::vector<qsizetype> sizes;
     for (int category = -1; category < VoiceCategories().size(); ++category) {

@@ -3,12 +3,14 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <memory>
 
 #include "audio/wav/wav_file_merge.h"
 #include "audio/wav/wav_layout.h"
 #include "core/files.h"
 #include "core/paths.h"
 #include "core/scratch_folder.h"
+#include "platform/sound/decoder.h"
 
 namespace vormeli {
 
@@ -26,6 +28,23 @@ JoinResult JoinWavClips(const QStringList& clips, const QString& target, std::st
         }
     }
     return MergeWavFilesInto(clips, target, abort) ? JoinResult::Joined : JoinResult::Failed;
+}
+
+// ffmpeg copies the packets of unlike clips into one stream without a word, and the file plays as noise.
+JoinResult CheckCompressedClips(const QStringList& clips, const std::stop_token& abort) {
+    std::optional<PcmFormat> first;
+    for (const QString& clip : clips) {
+        const std::unique_ptr<Decoder> decoder = Decoder::Open(SoundSource::File(clip), abort);
+        if (!decoder) {
+            return JoinResult::Failed;
+        }
+        const PcmFormat format = decoder->Format();
+        if (first && format != *first) {
+            return JoinResult::FormatsDiffer;
+        }
+        first = format;
+    }
+    return JoinResult::Joined;
 }
 
 }  // namespace
@@ -65,6 +84,9 @@ JoinResult JoinClipFiles(const Converter& converter, const QStringList& clips, c
     }
     if (IsWavPath(target)) {
         return JoinWavClips(clips, target, abort);
+    }
+    if (const JoinResult check = CheckCompressedClips(clips, abort); check != JoinResult::Joined) {
+        return check;
     }
     // The converter never replaces a file, and the user may have agreed to just that.
     const ScratchFolder scratch(tempFolder);

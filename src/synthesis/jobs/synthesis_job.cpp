@@ -1,5 +1,6 @@
 #include "synthesis/jobs/synthesis_job.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -132,7 +133,12 @@ private:
 
 void RunSynthesisJob(const SynthesisContext& context, const QString& text, const QString& out,
                      const SynthesisReports& reports, std::stop_token abort) {
-    const std::optional<ArchivedSound> sound = SynthesisJob(context, reports, out, abort).Run(text);
+    std::optional<ArchivedSound> sound = SynthesisJob(context, reports, out, abort).Run(text);
+    // An abandoned job gets no row, and a sound without one would lie in the folder unknown.
+    if (sound && abort.stop_requested()) {
+        QFile::remove(sound->path);
+        sound.reset();
+    }
     reports.finished(sound);
     if (!context.engine.IsLongText(text)) {
         context.pace.Wait(context.engine.waitAfterShortText, abort);
