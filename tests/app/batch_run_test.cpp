@@ -134,7 +134,7 @@ TEST_F(BatchRunning, TheQueueMayChangeUnderTheRun) {
 
     EXPECT_EQ(Statuses(), QStringList(3, kDone));
     EXPECT_EQ(Result("z.txt"), "AB");
-    EXPECT_EQ(Result("y.txt").trimmed(), "C");
+    EXPECT_EQ(Result("y.txt"), "  C");
     EXPECT_EQ(Result("late.txt"), "  D");
 }
 
