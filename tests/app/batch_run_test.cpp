@@ -134,7 +134,7 @@ TEST_F(BatchRunning, TheQueueMayChangeUnderTheRun) {
 
     EXPECT_EQ(Statuses(), QStringList(3, kDone));
     EXPECT_EQ(Result("z.txt"), "AB");
-    EXPECT_EQ(Result("y.txt").trimmed(), "C");
+    EXPECT_EQ(Result("y.txt"), "  C");
     EXPECT_EQ(Result("late.txt"), "  D");
 }
 
@@ -185,6 +185,15 @@ TEST_F(BatchRunning, AResultThatCannotBeWrittenIsAFailure) {
     app.ClickToolbar("批量转换");
     EXPECT_THAT(Statuses(), ElementsAre(kFailed));
     EXPECT_EQ(Result("a.txt"), "(none)");
+
+    // A folder that cannot take the results is found out before anything is sent.
+    app.Close();
+    app.ini.Write("输出路径5", app.folder.Write("文本", "a file") + "/结果");
+    Open();
+    Choose(0, "队列中");
+    RunToTheEnd();
+    EXPECT_THAT(Statuses(), ElementsAre(kFailed));
+    EXPECT_EQ(cloud.Recognitions().size(), 1);
 }
 
 TEST_F(BatchRunning, OtherPagesFilesOfTheSameNameAreNeitherHeardNorHarmed) {

@@ -56,12 +56,17 @@ TEST(HtmlTable, HoldsEveryCellWholeAndEscaped) {
     const QString longText(300, u'长');
     ListView list("列表", {{"文字"}, {"", 0}});
     list.AppendRow({{"<b>&", longText}});
+    // What a spreadsheet would run as a formula stays a text.
+    list.AppendRow({{" =HYPERLINK(\"http://x\")", "+1"}});
     ASSERT_TRUE(ExportListViewAsHtmlTable(list, path));
     EXPECT_EQ(DecodeGbk(BytesOf(path)),
               "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb18030\">\r\n"
               "<table border=\"1\">\r\n  <tr>\r\n    <th>文字</th>\r\n    <th></th>\r\n  </tr>\r\n"
               "  <tr>\r\n    <td>&lt;b&gt;&amp;</td>\r\n    <td>" +
-                  longText + "</td>\r\n  </tr>\r\n</table>\r\n");
+                  longText +
+                  "</td>\r\n  </tr>\r\n"
+                  "  <tr>\r\n    <td sdnum=\"2052;0;@\" style=\"mso-number-format:'\\@'\">"
+                  " =HYPERLINK(&quot;http://x&quot;)</td>\r\n    <td>+1</td>\r\n  </tr>\r\n</table>\r\n");
 
     ASSERT_TRUE(ExportListViewAsHtmlTable(list, path, false));
     EXPECT_FALSE(BytesOf(path).contains("<th>"));

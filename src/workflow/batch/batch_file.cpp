@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <chrono>
 
@@ -51,6 +52,12 @@ void KeepConvertedAudio(const QString& wav, const QString& stem, const std::stop
     QFile::rename(wav, target);
 }
 
+// Asked before anything is sent, so that no text is heard only to be thrown away.
+bool CanTakeResults(const QString& folder) {
+    QTemporaryFile probe(folder + "/.probe-XXXXXX");
+    return CreateFolder(folder) && probe.open();
+}
+
 }  // namespace
 
 BatchOutcome BatchFileJob::Run() {
@@ -58,7 +65,7 @@ BatchOutcome BatchFileJob::Run() {
     const ScratchFolder scratch(converted);
     const QString wav = scratch.filePath("audio.wav");
     const RecognitionChoice choice = needs_.engineChoice.Current();
-    if (!scratch.isValid() ||
+    if (!scratch.isValid() || !CanTakeResults(file_.folders.resultTextFolder) ||
         !needs_.converter.ConvertWav8k(file_.source, choice.Channels(), wav, needs_.abort)) {
         return BatchOutcome::Failed;
     }

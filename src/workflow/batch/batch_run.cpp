@@ -122,11 +122,12 @@ void BatchRun::ConvertQueueThread(const BatchFile& file, const Job& job) {
     job.Post([this, outcome] { OnFileEnded(outcome); });
     if (converted) {
         needs_.pace.Wait(kRestAfterFile, job.AbortToken());
+        // Only now: a quick stop and start during the file must not take it from the files after it.
+        job.Post([this] { indent_ = kIndent; });
     }
 }
 
 void BatchRun::OnConverted(const QString& name) {
-    indent_ = kIndent;
     needs_.queue.SetStatus(rowInHand_, QueueStatus::kRecognizing);
     emit RecognitionStarted(name);
 }

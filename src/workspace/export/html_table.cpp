@@ -11,10 +11,16 @@ namespace {
 constexpr const char* kCharacterSet =
     "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb18030\">\n";
 
+// Spreadsheets take a cell that begins with "=" for a formula and run it; a heard text must stay a text.
+QString CellStart(const QString& tag, const QString& cell) {
+    const bool formulaLike = cell.trimmed().startsWith('=');
+    return '<' + tag + (formulaLike ? R"( sdnum="2052;0;@" style="mso-number-format:'\@'">)" : ">");
+}
+
 QString TableRow(const QStringList& cells, const QString& tag) {
     QString row = "  <tr>\n";
     for (const QString& cell : cells) {
-        row += "    <" + tag + '>' + cell.toHtmlEscaped() + "</" + tag + ">\n";
+        row += "    " + CellStart(tag, cell) + cell.toHtmlEscaped() + "</" + tag + ">\n";
     }
     return row + "  </tr>\n";
 }
