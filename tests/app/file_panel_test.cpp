@@ -231,6 +231,26 @@ TEST_F(FilePanelTest, ARecordIsOfferedOnlyForItsOwnSourceAndCut) {
     EXPECT_EQ(Letters().size(), 10);
 }
 
+TEST_F(FilePanelTest, ARecordingWithTheLongestNameIsRecognisedAndResumed) {
+    Start();
+    // 250 bytes, as long as a name may be with room for the extension.
+    const QString stem = QString("会议记录").repeated(20) + "0123456789";
+    const QString path = Lettered(stem + ".wav", "abc");
+    failing.Set("b");
+    Pick(path);
+    Settle();
+    EXPECT_EQ(Letters(), "ac");
+    failing.Set({});
+    PickAndAnswer(path, "上次识别进度[100%]");
+    Settle();
+    EXPECT_EQ(Letters(), "abc");
+    EXPECT_EQ(Status(), "识别完成");
+    // The same name up to its last characters is another recording.
+    Pick(Lettered(stem.chopped(1) + "X.wav", "xyz"));
+    Settle();
+    EXPECT_EQ(Letters(), "xyz");
+}
+
 TEST_F(FilePanelTest, OlderRecordsAreOfferedAndALoadForgetsAnAcceptedOne) {
     app.folder.Write("Temp/old_按时长分割/1.txt", "kept");
     WriteUserIni("保存配置", {{"当前进度", "50"}, {"处理文件", "1"}, {"时间间隔", "30"}},
