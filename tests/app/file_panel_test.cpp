@@ -153,6 +153,52 @@ TEST_F(FilePanelTest, FailedPiecesAreAskedForAgainAndLandInTheirPlace) {
     EXPECT_EQ(Status(), "识别完成");
 }
 
+struct ResumeCase {
+    const char* stored;
+    PcmFormat format;
+    qsizetype pieceBytes;
+    // Enough for a minute.
+    const char* letters;
+};
+
+class FilePanelResumeTest : public FilePanelTest, public testing::WithParamInterface<ResumeCase> {};
+
+// Each engine cuts its own pieces from its own form of the audio.
+TEST_P(FilePanelResumeTest, EveryEngineAsksAgainForExactlyTheFailedPieces) {
+    const ResumeCase engine = GetParam();
+    Start(engine.stored);
+    Samples samples;
+    for (const char letter : QByteArray(engine.letters)) {
+        samples += Samples(engine.pieceBytes / 2, letter);
+    }
+    samples.resize(samples.size() - qsizetype{8000} * engine.format.channels);
+    const QString path = app.folder.Write("talk.wav", WavBytes(engine.format, samples));
+    failing.Set("bd");
+    Pick(path);
+    Settle();
+    EXPECT_EQ(Asked(), engine.letters);
+    EXPECT_EQ(Status(), "识别失败");
+
+    failing.Set("d");
+    PickAndAnswer(path, "上次识别进度");
+    Settle();
+    const qsizetype count = qstrlen(engine.letters);
+    EXPECT_EQ(Asked(count), "bd");
+    failing.Set({});
+    PickAndAnswer(path, "上次识别进度");
+    Settle();
+    EXPECT_EQ(Asked(count + 2), "d");
+    EXPECT_EQ(Letters(), engine.letters);
+    EXPECT_EQ(Status(), "识别完成");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cloud, FilePanelResumeTest,
+                         testing::Values(ResumeCase{"百度", kMono8k, 855'360, "abcde"},
+                                         ResumeCase{"捷通华声", kStereo8k, 204'800, "abcdefghij"},
+                                         ResumeCase{"google", kMono8k, 855'360, "abcde"},
+                                         ResumeCase{"IBM", kStereo8k, 855'360, "abcde"}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
 TEST_F(FilePanelTest, AKilledRunResumes) {
     Start();
     const QString path = Lettered("talk.wav", "abcd");
@@ -229,6 +275,26 @@ TEST_F(FilePanelTest, ARecordIsOfferedOnlyForItsOwnSourceAndCut) {
     Pick(other);
     Settle();
     EXPECT_EQ(Letters().size(), 10);
+}
+
+TEST_F(FilePanelTest, ARecordingWithTheLongestNameIsRecognisedAndResumed) {
+    Start();
+    // 250 bytes, as long as a name may be with room for the extension.
+    const QString stem = QString("会议记录").repeated(20) + "0123456789";
+    const QString path = Lettered(stem + ".wav", "abc");
+    failing.Set("b");
+    Pick(path);
+    Settle();
+    EXPECT_EQ(Letters(), "ac");
+    failing.Set({});
+    PickAndAnswer(path, "上次识别进度[100%]");
+    Settle();
+    EXPECT_EQ(Letters(), "abc");
+    EXPECT_EQ(Status(), "识别完成");
+    // The same name up to its last characters is another recording.
+    Pick(Lettered(stem.chopped(1) + "X.wav", "xyz"));
+    Settle();
+    EXPECT_EQ(Letters(), "xyz");
 }
 
 TEST_F(FilePanelTest, OlderRecordsAreOfferedAndALoadForgetsAnAcceptedOne) {

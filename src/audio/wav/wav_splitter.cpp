@@ -1,6 +1,7 @@
 #include "audio/wav/wav_splitter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -27,7 +28,16 @@ qint64 BytesPerPiece(const WavHeader& header, PieceLength length) {
 }  // namespace
 
 QString PieceFolder(const QString& source, const QString& parent, PieceLength length) {
-    return parent + '/' + GetBaseName(source) + (length.BySeconds() ? "_按时长分割" : "_按长度分割");
+    // The longest name that file systems take, in their bytes. A recording's own name may be that long and
+    // still needs the suffix; recordings whose names differ only beyond the cut share the folder, as those
+    // that differ only after the first dot do.
+    constexpr qsizetype kLongestName = 255;
+    const QString suffix = length.BySeconds() ? "_按时长分割" : "_按长度分割";
+    QString stem = GetBaseName(source);
+    while (!stem.isEmpty() && QFile::encodeName(stem + suffix).size() > kLongestName) {
+        stem.chop(stem.size() > 1 && stem.back().isLowSurrogate() ? 2 : 1);
+    }
+    return parent + '/' + stem + suffix;
 }
 
 QString PiecePath(const QString& folder, int number, const QString& extension) {
