@@ -52,6 +52,7 @@ bool Decoder::Start() {
     length_ = std::llround(std::clamp(*seconds, 0.0, kMaxSeconds) * format_.rate);
     firstFrameSize_ = first->nb_samples;
     firstTimeStamp_ = first->pts;
+    firstPacketPosition_ = first->pkt_pos;
     Take(first);
     return !unread_.empty();
 }
@@ -154,6 +155,12 @@ bool Decoder::JumpBefore(qint64 target, qint64 lead) {
 }
 
 qint64 Decoder::PositionOf(const AVFrame& frame) const {
+    const qint64 offset = frame.pkt_pos - firstPacketPosition_;
+    const int framesPerBlock = reader_->FramesPerBlock();
+    if (framesPerBlock > 0 && firstPacketPosition_ >= 0 && offset >= 0 &&
+        offset % reader_->BlockBytes() == 0) {
+        return offset / reader_->BlockBytes() * framesPerBlock;
+    }
     const double framesPerTick = av_q2d(reader_->TimeBase()) * format_.rate;
     const double stamped = static_cast<double>(av_sat_sub64(frame.pts, firstTimeStamp_)) * framesPerTick;
     // ASF and Matroska stamp whole milliseconds, but frames begin on the codec's own grid: its frame size, or

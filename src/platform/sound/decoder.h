@@ -68,6 +68,7 @@ private:
     qint64 position_ = 0;
     qint64 firstFrameSize_ = 0;
     qint64 firstTimeStamp_ = 0;
+    qint64 firstPacketPosition_ = -1;
     std::vector<qint16> decoded_;
     std::span<const qint16> unread_;
 };

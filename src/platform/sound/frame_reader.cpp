@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 namespace vormeli {
 namespace {
@@ -111,6 +112,20 @@ const AVFrame* FrameReader::Next() {
         avcodec_send_packet(codec_.get(), draining_ ? nullptr : packet_.get());
     }
     return nullptr;
+}
+
+int FrameReader::FramesPerBlock() const {
+    if (!container_ || !track_ || BlockBytes() <= 0) {
+        return 0;
+    }
+    const std::string_view format = container_->iformat->name;
+    // The PCM family comes first among the sound codecs, then ADPCM, then the rest.
+    const AVCodecID codec = track_->codecpar->codec_id;
+    const bool blockCodec = codec >= AV_CODEC_ID_FIRST_AUDIO && codec < AV_CODEC_ID_AMR_NB;
+    if ((format != "wav" && format != "w64") || !blockCodec) {
+        return 0;
+    }
+    return std::max(av_get_audio_frame_duration2(track_->codecpar, BlockBytes()), 0);
 }
 
 bool FrameReader::Jump(int64_t timeStamp) {

@@ -24,6 +24,11 @@ public:
     bool Jump(int64_t timeStamp);
 
     AVRational TimeBase() const { return timeBase_; }
+    // Where the frames before a packet follow from its place in the file: the frames in one block of
+    // `BlockBytes`. Such are PCM and ADPCM in WAV, whose time stamps after a jump come from the byte rate of
+    // the header, which may be wrong or rounded. 0 elsewhere.
+    int FramesPerBlock() const;
+    int BlockBytes() const { return track_ ? track_->codecpar->block_align : 0; }
     const QByteArray& Id3Tag() const { return input_.Id3Tag(); }
 
 private:

@@ -71,7 +71,8 @@ TEST_P(DecoderFormats, ASeekGivesWhatContinuousDecodingGives) {
 INSTANTIATE_TEST_SUITE_P(
     Sound, DecoderFormats,
     testing::Values(Encoding{"plain.wav", {"-ac", "2"}}, Encoding{"deep.wav", {"-c:a", "pcm_s24le"}},
-                    Encoding{"constant.mp3", {"-ac", "2"}, 1},
+                    // Its header's byte rate is ffmpeg's bit rate of 128 kbit/s, far from the true one.
+                    Encoding{"adpcm.wav", {"-c:a", "adpcm_ms"}}, Encoding{"constant.mp3", {"-ac", "2"}, 1},
                     Encoding{"variable.mp3", {"-q:a", "6", "-write_xing", "0"}, 1},
                     Encoding{"narrow.mp3", {"-ar", "8000"}, 1}, Encoding{"aac.m4a", {}, 200},
                     Encoding{"bare.aac", {}, 200}, Encoding{"windows.wma", {}, 200},
