@@ -1,6 +1,7 @@
 #include "harness/meeting.h"
 
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QTest>
 #include <QThread>
@@ -205,8 +206,12 @@ TEST_F(MeetingTest, ClosingInMidMeetingSavesTheWordsThatHaveArrived) {
     Open("云知声");
     RecordUniqueSound();
     const QString folder = Folder();
-    ASSERT_TRUE(WaitUntil([&] { return cloud.Translations().size() == SegmentQueue::kMostRequests - 1; }));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(AwaitRequests(SegmentQueue::kMostRequests));
+    // The window is busy, as it is while the close finishes the sound files, and hears of no word before it.
+    const QDeadlineTimer limit(std::chrono::seconds(60));
+    while (cloud.Translations().size() < SegmentQueue::kMostRequests - 1 && !limit.hasExpired()) {
+        QThread::msleep(1);
+    }
     app.Close();
 
     EXPECT_EQ(SavedText(folder), "2。3。4。5。6。");
