@@ -1,11 +1,13 @@
 #include "harness/meeting.h"
 
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QTest>
 #include <QThread>
 
 #include <algorithm>
+#include <memory>
 
 #include "core/files.h"
 #include "support/full_disk.h"
@@ -129,13 +131,18 @@ TEST_F(MeetingTest, RowsKeepTheirOrderAndSpeakerBehindASlowFirstReply) {
     EXPECT_THAT(Speakers()->ColumnTexts(0), ElementsAre("甲"));
 }
 
-TEST_F(MeetingTest, AStuckServiceHoldsFewRequestsAndItsLateWordsStayWithTheirOwnRecording) {
-    cloud.OnRecognition([&](const RecognitionRequest& request) {
-        const bool earlier = request.engine == CloudEngine::Unisound;
-        if (earlier) {
+TEST_F(MeetingTest, AStuckServiceHoldsFewRequestsAndItsLateResultsStayWithTheirOwnRecording) {
+    // The newer recording hears once and then waits, so that nothing of its own changes the title.
+    const auto newer = std::make_shared<Gate>();
+    cloud.OnRecognition([this, newer](const RecognitionRequest& request) -> CloudServices::Answer {
+        if (request.engine == CloudEngine::Unisound) {
             gate.Wait(request.closing);
+            return request.index == 0 ? std::nullopt : std::optional<QString>("旧");
         }
-        return earlier ? "旧" : "新";
+        if (std::ranges::count(cloud.Recognitions(), CloudEngine::Baidu, &RecognitionRequest::engine) > 1) {
+            newer->Wait(request.closing);
+        }
+        return "新";
     });
     Open("云知声", 0.005);
     Record();
@@ -149,9 +156,11 @@ TEST_F(MeetingTest, AStuckServiceHoldsFewRequestsAndItsLateWordsStayWithTheirOwn
     QWidget* settings = OpenSettings();
     ChooseItem(Find(settings, "组合框1"), "百度语音");
     Launch(settings);
-    ASSERT_TRUE(AwaitRows(1));
+    ASSERT_TRUE(AwaitRows(1) && AwaitRequests(SegmentQueue::kMostRequests + 2));
     gate.Open();
-    ASSERT_TRUE(WaitUntil([&] { return SavedText(first) == QString("旧").repeated(count); }));
+    ASSERT_TRUE(WaitUntil([&] { return SavedText(first) == QString("旧").repeated(count - 1); }));
+    EXPECT_EQ(app.Title(), "Vormeli—识别中");
+    newer->Open();
     Stop();
     ASSERT_TRUE(AwaitIdle());
     EXPECT_NE(Folder(), first);
@@ -205,8 +214,12 @@ TEST_F(MeetingTest, ClosingInMidMeetingSavesTheWordsThatHaveArrived) {
     Open("云知声");
     RecordUniqueSound();
     const QString folder = Folder();
-    ASSERT_TRUE(WaitUntil([&] { return cloud.Translations().size() == SegmentQueue::kMostRequests - 1; }));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(AwaitRequests(SegmentQueue::kMostRequests));
+    // The window is busy, as it is while the close finishes the sound files, and hears of no word before it.
+    const QDeadlineTimer limit(std::chrono::seconds(60));
+    while (cloud.Translations().size() < SegmentQueue::kMostRequests - 1 && !limit.hasExpired()) {
+        QThread::msleep(1);
+    }
     app.Close();
 
     EXPECT_EQ(SavedText(folder), "2。3。4。5。6。");

@@ -119,16 +119,17 @@ void LiveRecording::TickRecordTimer(Timer* timer) {
     }
 }
 
+// What an earlier recording hears, or fails to hear, goes into its own folder and not into this one's title.
 void LiveRecording::OnDelivered(const LiveSession* session, const SegmentResult& result) {
-    const bool latest = session == sessions_.back().get();
+    if (session != sessions_.back().get()) {
+        return;
+    }
     if (result.RecognitionFailed()) {
         failureWord_ = "—识别失败";
-    } else if (latest && result.words) {
+    } else if (result.words) {
         failureWord_ = result.TranslationFailed() ? "—翻译失败" : "";
     }
-    if (latest) {
-        emit Delivered(result);
-    }
+    emit Delivered(result);
 }
 
 void LiveRecording::ShowTitle() {

@@ -1,5 +1,7 @@
 #include "workflow/live/segment_queue.h"
 
+#include <QCoreApplication>
+
 #include <chrono>
 #include <utility>
 
@@ -15,6 +17,10 @@ void SegmentQueue::Add(const Segment& segment, RecognitionChoice choice) {
 }
 
 void SegmentQueue::Abandon() {
+    // Words that arrived while the window was busy, with the close itself for instance, are still waiting to
+    // be handed over. They are the meeting's; only those that have not arrived are given up.
+    abandoning_ = true;
+    QCoreApplication::sendPostedEvents(&workers_, QEvent::MetaCall);
     workers_.AbandonAll();
     running_ = 0;
     for (const Entry& entry : std::exchange(entries_, {})) {
@@ -25,7 +31,8 @@ void SegmentQueue::Abandon() {
 }
 
 void SegmentQueue::Advance() {
-    for (auto entry = entries_.begin(); entry != entries_.end() && running_ < kMostRequests; ++entry) {
+    for (auto entry = entries_.begin(); entry != entries_.end() && running_ < kMostRequests && !abandoning_;
+         ++entry) {
         if (entry->state == State::Waiting) {
             Begin(*entry);
         }

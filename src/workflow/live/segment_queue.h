@@ -61,6 +61,7 @@ private:
     // An entry stays where it is until it has been delivered.
     std::deque<Entry> entries_;
     int running_ = 0;
+    bool abandoning_ = false;
     Workers workers_;
 };
 
