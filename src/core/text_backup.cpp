@@ -1,5 +1,7 @@
 #include "core/text_backup.h"
 
+#include <QFile>
+
 #include <chrono>
 #include <utility>
 
@@ -35,7 +37,15 @@ void TextBackup::Keep(const QString& text) {
 
 bool TextBackup::Write(const QString& text) const {
     const QString folder = folders_.Get().tempFolder;
-    return CreateFolder(folder) && WriteTextFile(folder + file_, text);
+    if (!CreateFolder(folder) || !WriteTextFile(folder + file_, text)) {
+        return false;
+    }
+    // An older copy left in the folder of the start would come back at the next one.
+    if (!IsSameFile(writtenTo_, folder)) {
+        QFile::remove(writtenTo_ + file_);
+        writtenTo_ = folder;
+    }
+    return true;
 }
 
 void TextBackup::WriteWaitingText() {

@@ -16,7 +16,7 @@ class TextBackup {
 public:
     // `file` begins with a "/".
     TextBackup(const Folders& folders, QString file, Pace pace)
-        : folders_(folders), file_(std::move(file)), pace_(pace) {}
+        : folders_(folders), file_(std::move(file)), pace_(pace), writtenTo_(folders.Get().tempFolder) {}
     // The file then holds the latest text.
     ~TextBackup();
 
@@ -31,6 +31,8 @@ private:
     const Folders& folders_;
     QString file_;
     Pace pace_;
+    // Where the copy is: the temp folder of the start until a reset of the folders moves it.
+    mutable QString writtenTo_;
     QString waiting_;
     std::optional<Workers> workers_{std::in_place};
 };

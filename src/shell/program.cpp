@@ -28,6 +28,7 @@ Program::Program(Environment environment)
       ini_(runDirectory_),
       services_(LoadServices(runDirectory_)),
       folders_(PrepareOutputFolders(runDirectory_)),
+      startTempFolder_(folders_.Get().tempFolder),
       scratchSweeper_(runDirectory_, folders_.Get()),
       converter_(runDirectory_, processRunner_, folders_),
       mscRecognizer_(runDirectory_, services_.iflytek.appId),
@@ -48,10 +49,11 @@ Program::~Program() {
     if (interrupted_ || remote_->HasHandedOver()) {
         return;
     }
-    const QString temp = folders_.Get().tempFolder;
-    QFile::remove(temp + kProofreadingBackup);
-    if (!meetingUnsaved) {
-        QFile::remove(temp + kLiveTextBackup);
+    for (const QString& temp : {startTempFolder_, folders_.Get().tempFolder}) {
+        QFile::remove(temp + kProofreadingBackup);
+        if (!meetingUnsaved) {
+            QFile::remove(temp + kLiveTextBackup);
+        }
     }
 }
 

@@ -67,6 +67,8 @@ private:
     UserIni ini_;
     Services services_;
     Folders folders_;
+    // A reset of the folders may leave the backups here.
+    QString startTempFolder_;
     ScratchSweeper scratchSweeper_;
     SharedPreferences preferences_;
     ProcessRunner processRunner_;

@@ -179,6 +179,35 @@ TEST_F(Settings, ChosenFoldersCountFromTheNextStartAndAResetAtOnce) {
     EXPECT_EQ(app.ini.Read("输出路径6"), app.folder.Path("别处/历史"));
 }
 
+TEST_F(Settings, AResetTakesTheBackupsAlongAndLeavesNoneBehind) {
+    const QString ownBackup = QString("盘") + kProofreadingBackup;
+    const QString defaultBackup = QString("Temp") + kProofreadingBackup;
+    const auto typeAndWait = [&](const QString& words, const QString& backup) {
+        app.ClickToolbar("使用向导");
+        app.Click("按钮16");
+        Type(app.Find("超级编辑框1"), words);
+        return WaitUntil([&] { return ReadWholeFile(app.folder.Path(backup)).value_or("").endsWith(words.toUtf8()); });
+    };
+    for (const bool typedAfterReset : {true, false}) {
+        app.ini.Write("输出路径1", app.folder.Path("盘"));
+        Open();
+        ASSERT_TRUE(typeAndWait("old", ownBackup));
+        app.ClickToolbar("设置");
+        app.dialogs.ExpectMessage("您确认重置保存位置吗？");
+        Click(Find(TickToOpen("选择框4", "修改软件输出文件夹"), "按钮7"));
+        if (typedAfterReset) {
+            ASSERT_TRUE(typeAndWait("new", defaultBackup));
+            // Where the next start looks after a crash, if the reset is saved, is the newest text.
+            EXPECT_FALSE(Exists(ownBackup));
+        }
+        app.Close();
+        EXPECT_FALSE(Exists(ownBackup) || Exists(defaultBackup)) << typedAfterReset;
+        Open();
+        EXPECT_EQ(app.Text("超级编辑框1"), "") << typedAfterReset;
+        app.Close();
+    }
+}
+
 TEST_F(Settings, TheCleanUpAtStartKeepsToItsLimitsAndSparesTexts) {
     const QByteArray large((1 << 20) * 19 / 10, 'x');
     const QStringList spared{QString("Temp") + kLiveTextBackup, QString("Temp") + kProofreadingBackup,
