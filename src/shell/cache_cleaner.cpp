@@ -21,13 +21,14 @@ QString Resolved(const QString& path) {
 
 class Cleaner {
 public:
-    Cleaner(const OutputFolders& folders, const QString& runDirectory, QStringList sparedFiles,
-            std::stop_token abort = {})
+    Cleaner(const OutputFolders& folders, const QString& runDirectory, std::stop_token abort = {})
         : precious_{runDirectory, QDir::homePath(),
                     QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
                     QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)},
           resultFolders_{Resolved(folders.resultTextFolder), Resolved(folders.convertedAudioFolder)},
-          sparedFiles_(std::move(sparedFiles)),
+          // They hold words that are in no other file until a recording or an export takes them.
+          sparedFiles_{Resolved(folders.tempFolder) + kLiveTextBackup,
+                       Resolved(folders.tempFolder) + kProofreadingBackup},
           abort_(std::move(abort)) {
         for (const OutputFolderSetting& setting : kOutputFolderSettings) {
             outputFolders_ << Resolved(folders.*setting.folder);
@@ -102,8 +103,7 @@ void AutoCleanCache(const OutputFolders& folders, const QString& runDirectory) {
     if (!ini.IsOn("缓存清理")) {
         return;
     }
-    const QString temp = Resolved(folders.tempFolder);
-    const Cleaner cleaner(folders, runDirectory, {temp + kLiveTextBackup, temp + kProofreadingBackup});
+    const Cleaner cleaner(folders, runDirectory);
     for (const auto& [folder, limitKey] :
          {std::pair(folders.tempFolder, "临时缓存"), std::pair(folders.convertedAudioFolder, "转换缓存")}) {
         if (!KeepsUsersWork(folder, folders) &&
@@ -115,7 +115,7 @@ void AutoCleanCache(const OutputFolders& folders, const QString& runDirectory) {
 
 QStringList ClearCacheFolders(const OutputFolders& folders, const QString& runDirectory,
                               std::stop_token abort) {
-    const Cleaner cleaner(folders, runDirectory, {}, std::move(abort));
+    const Cleaner cleaner(folders, runDirectory, std::move(abort));
     QStringList failed;
     for (const QString& folder : {folders.meetingRecordingFolder, folders.ttsOutputFolder, folders.tempFolder,
                                   folders.convertedAudioFolder, folders.clipFolder}) {

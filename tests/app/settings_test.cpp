@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QTest>
 
+#include "core/code_page.h"
 #include "core/output_folders.h"
 #include "harness/app.h"
 #include "support/full_disk.h"
@@ -186,7 +187,8 @@ TEST_F(Settings, AResetTakesTheBackupsAlongAndLeavesNoneBehind) {
         app.ClickToolbar("使用向导");
         app.Click("按钮16");
         Type(app.Find("超级编辑框1"), words);
-        return WaitUntil([&] { return ReadWholeFile(app.folder.Path(backup)).value_or("").endsWith(words.toUtf8()); });
+        return WaitUntil(
+            [&] { return ReadWholeFile(app.folder.Path(backup)).value_or("").endsWith(words.toUtf8()); });
     };
     for (const bool typedAfterReset : {true, false}) {
         app.ini.Write("输出路径1", app.folder.Path("盘"));
@@ -284,6 +286,28 @@ TEST_F(Settings, ClearingTheCacheFollowsNoLinkAndKeepsTheResults) {
 
     EXPECT_FALSE(Exists("历史记录/会议录音/旧") || Exists("转换后的文件/a.wav") || Exists("Temp/链接"));
     EXPECT_TRUE(Exists("历史记录/会议录音") && Exists("转换后的文件/a.txt") && Exists("自己的/珍贵.wav"));
+}
+
+// The backups hold words that are in no other file: a crash right after the clean-up must not lose them.
+TEST_F(Settings, ClearingTheCacheKeepsTheBackupsOfTheTextsInHand) {
+    const QString meeting = QString("Temp") + kLiveTextBackup;
+    const QString proofreading = QString("Temp") + kProofreadingBackup;
+    app.folder.Write(meeting, EncodeGbk(u"上次会议的内容"));
+    Open();
+    app.ClickToolbar("使用向导");
+    app.Click("按钮16");
+    Type(app.Find("超级编辑框1"), "校对");
+    ASSERT_TRUE(WaitUntil([&] { return ReadTextFile(app.folder.Path(proofreading)) == "校对"; }));
+    app.folder.Write("Temp/旧.wav", "x");
+    app.ClickToolbar("设置");
+
+    ClearCache("清理完毕！");
+
+    EXPECT_FALSE(Exists("Temp/旧.wav"));
+    EXPECT_EQ(ReadTextFile(app.folder.Path(proofreading)), "校对");
+    app.Close();
+    Open();
+    EXPECT_EQ(app.Text("编辑框7"), "上次会议的内容");
 }
 
 TEST_F(Settings, ClearingTheCacheRefusesTheUsersOwnFolders) {
