@@ -23,8 +23,9 @@ void RemoveScratchFolders(const QDir& parent) {
 }  // namespace
 
 ScratchSweeper::ScratchSweeper(const QString& runDirectory, const OutputFolders& folders)
-    : directory_(open(QFile::encodeName(runDirectory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (flock(directory_, LOCK_EX | LOCK_NB) == 0) {
+    : directory_(open(QFile::encodeName(runDirectory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+      startedAlone_(flock(directory_, LOCK_EX | LOCK_NB) == 0) {
+    if (startedAlone_) {
         for (const OutputFolderSetting& setting : kOutputFolderSettings) {
             RemoveScratchFolders(folders.*setting.folder);
         }

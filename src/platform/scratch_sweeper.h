@@ -15,9 +15,13 @@ public:
     ScratchSweeper(const ScratchSweeper&) = delete;
     ScratchSweeper& operator=(const ScratchSweeper&) = delete;
 
+    // No other program ran from the same directory when this one started.
+    bool StartedAlone() const { return startedAlone_; }
+
 private:
     // The run directory, on which every running program holds a shared lock.
     int directory_;
+    bool startedAlone_;
 };
 
 }  // namespace vormeli

@@ -184,7 +184,10 @@ void Program::BuildWindow() {
 
 void Program::OnMainWindowCreated() {
     LoadStartupSettings();
-    AutoCleanCache(folders_.Get(), runDirectory_);
+    // The cache holds the pieces of what another program from this directory is recording or converting.
+    if (scratchSweeper_.StartedAlone()) {
+        AutoCleanCache(folders_.Get(), runDirectory_);
+    }
     pages_.synthesis->LoadTtsArchive();
     window_->show();
     StartRemoteFeatures();

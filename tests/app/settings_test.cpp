@@ -5,6 +5,7 @@
 #include "core/code_page.h"
 #include "core/output_folders.h"
 #include "harness/app.h"
+#include "platform/scratch_sweeper.h"
 #include "support/full_disk.h"
 
 namespace vormeli::test {
@@ -255,6 +256,20 @@ TEST_F(Settings, TheCleanUpAtStartLeavesRecordingsThatShareItsFolders) {
     EXPECT_FALSE(Exists("盘/旧.wav"));
     EXPECT_TRUE(Exists("盘/会议/周一/完整录音.wav"));
     EXPECT_TRUE(Exists("共用/剪辑.wav"));
+}
+
+// Its cache holds the pieces of a meeting that the other one is recording.
+TEST_F(Settings, TheCleanUpAtStartWaitsWhileAnotherProgramRuns) {
+    app.folder.Write("Temp/1_3.wav", QByteArray(1 << 20, 'x'));
+    app.ini.Write("缓存清理", "开启");
+    {
+        const ScratchSweeper running(app.folder.Path(), PrepareOutputFolders(app.folder.Path()));
+        Open();
+        app.Close();
+        EXPECT_TRUE(Exists("Temp/1_3.wav"));
+    }
+    Open();
+    EXPECT_FALSE(Exists("Temp/1_3.wav"));
 }
 
 TEST_F(Settings, ClearingTheCacheIsRefusedWhileAJobRuns) {
