@@ -13,6 +13,10 @@ namespace vormeli {
 
 namespace {
 
+struct flock FirstByte(short type) {
+    return {.l_type = type, .l_whence = SEEK_SET, .l_start = 0, .l_len = 1, .l_pid = 0};
+}
+
 void RemoveScratchFolders(const QDir& parent) {
     for (const QString& name : parent.entryList(
              {kScratchFolderMask}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::CaseSensitive)) {
@@ -31,6 +35,13 @@ ScratchSweeper::ScratchSweeper(const QString& runDirectory, const OutputFolders&
         }
     }
     flock(directory_, LOCK_SH | LOCK_NB);
+    struct flock presence = FirstByte(F_RDLCK);
+    fcntl(directory_, F_OFD_SETLK, &presence);
+}
+
+bool ScratchSweeper::OthersRunning() const {
+    struct flock conflict = FirstByte(F_WRLCK);
+    return fcntl(directory_, F_OFD_GETLK, &conflict) == 0 && conflict.l_type != F_UNLCK;
 }
 
 ScratchSweeper::~ScratchSweeper() {

@@ -17,9 +17,12 @@ public:
 
     // No other program ran from the same directory when this one started.
     bool StartedAlone() const { return startedAlone_; }
+    // Another program from the same directory runs now.
+    bool OthersRunning() const;
 
 private:
-    // The run directory, on which every running program holds a shared lock.
+    // The run directory, on which every running program holds a shared lock, and a read lock on its first
+    // byte that others can ask about without letting go of their own.
     int directory_;
     bool startedAlone_;
 };

@@ -115,6 +115,7 @@ Pages Program::BuildPages() {
             .dialogs = environment_.dialogs,
             .desktop = environment_.desktop,
             .programIsBusy = [this] { return IsBusy(); },
+            .otherProgramRuns = [this] { return scratchSweeper_.OthersRunning(); },
         }),
         .batch = new BatchPage({
             .runDirectory = runDirectory_,

@@ -258,18 +258,25 @@ TEST_F(Settings, TheCleanUpAtStartLeavesRecordingsThatShareItsFolders) {
     EXPECT_TRUE(Exists("共用/剪辑.wav"));
 }
 
-// Its cache holds the pieces of a meeting that the other one is recording.
-TEST_F(Settings, TheCleanUpAtStartWaitsWhileAnotherProgramRuns) {
+// The other one may be recording a meeting into these folders.
+TEST_F(Settings, NeitherCleanUpTouchesTheFoldersWhileAnotherProgramRuns) {
+    const QString meeting = "历史记录/会议录音/今天/完整录音.wav";
     app.folder.Write("Temp/1_3.wav", QByteArray(1 << 20, 'x'));
+    app.folder.Write(meeting, "x");
     app.ini.Write("缓存清理", "开启");
     {
         const ScratchSweeper running(app.folder.Path(), PrepareOutputFolders(app.folder.Path()));
         Open();
-        app.Close();
         EXPECT_TRUE(Exists("Temp/1_3.wav"));
+        app.dialogs.ExpectMessage("另一个Vormeli窗口正在运行");
+        app.Click("按钮10");
+        EXPECT_TRUE(Exists(meeting));
+        app.Close();
     }
     Open();
     EXPECT_FALSE(Exists("Temp/1_3.wav"));
+    ClearCache("清理完毕！");
+    EXPECT_FALSE(Exists(meeting));
 }
 
 TEST_F(Settings, ClearingTheCacheIsRefusedWhileAJobRuns) {

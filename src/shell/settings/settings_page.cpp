@@ -284,11 +284,15 @@ void SettingsPage::ClearSoftwareCache() {
 }
 
 bool SettingsPage::RefusedWhileBusy() {
-    const bool busy = needs_.programIsBusy();
-    if (busy) {
+    if (needs_.programIsBusy()) {
         needs_.dialogs.Tell("录音或任务尚未结束，请停止后再清理缓存！");
+        return true;
     }
-    return busy;
+    if (needs_.otherProgramRuns()) {
+        needs_.dialogs.Tell("另一个Vormeli窗口正在运行，请关闭后再清理缓存！");
+        return true;
+    }
+    return false;
 }
 
 }  // namespace vormeli

@@ -30,6 +30,8 @@ public:
         Desktop& desktop;
         // True while a recording or a job runs on any page.
         std::function<bool()> programIsBusy;
+        // True while another program from the same directory runs: it may be recording into these folders.
+        std::function<bool()> otherProgramRuns;
     };
 
     explicit SettingsPage(Needs needs);
