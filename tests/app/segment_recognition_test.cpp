@@ -214,6 +214,26 @@ TEST_F(Segments, TypedTextsAreKeptAndComeBackAfterAResume) {
     EXPECT_THAT(Asked(), ElementsAre(1, 2));
 }
 
+TEST_F(Segments, ATextTypedBeforeAResumeOutlivesTheSavedOne) {
+    Open();
+    const QString talk = WriteTalk(2);
+    Load(talk);
+    Recognize();
+
+    app.dialogs.ExpectMessage("上次识别进度");
+    Load(talk);
+    EditCell(0, SegmentColumn::kText, "改过的");
+    Recognize();
+    EXPECT_THAT(Texts(), ElementsAre("改过的", Said(1)));
+    EXPECT_EQ(SavedText("0.txt"), "改过的");
+
+    app.dialogs.ExpectMessage("上次识别进度");
+    Load(talk);
+    Recognize();
+    EXPECT_THAT(Texts(), ElementsAre("改过的", Said(1)));
+    EXPECT_EQ(Asked().size(), 2);
+}
+
 TEST_F(Segments, AnotherPageCannotChangeTheLoadedAudioAndItsRowsAreNeverCut) {
     Open();
     Load(WriteTalk(2));

@@ -89,10 +89,12 @@ void SegmentRun::ReloadRows(const QMap<int, QString>& texts) {
     int count = 0;
     for (auto saved = texts.begin(); saved != texts.end(); ++saved) {
         const int index = list_.IndexOf(rows_[saved.key()]);
-        if (!SpanOfRow(list_.Row(index))) {
+        const ListRow content = list_.Row(index);
+        // A text typed since the load replaces the saved one, so the walk saves it in its place.
+        if (!SpanOfRow(content) || !content.texts.value(SegmentColumn::kText).isEmpty()) {
             continue;
         }
-        list_.SetRow(index, Recognized(list_.Row(index), *saved, task_->folder.AudioFile(saved.key())));
+        list_.SetRow(index, Recognized(content, *saved, task_->folder.AudioFile(saved.key())));
         lastRecognized_ = std::max(lastRecognized_, saved.key());
         if (OpensParagraph(count++) && GbkLength(*saved) > kLongestWithoutBreak) {
             log += kParagraphBreak;
