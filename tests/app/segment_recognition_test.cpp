@@ -234,6 +234,23 @@ TEST_F(Segments, ATextTypedBeforeAResumeOutlivesTheSavedOne) {
     EXPECT_EQ(Asked().size(), 2);
 }
 
+TEST_F(Segments, ASpanChangedByHandDuringARunKeepsItsTextFromAResume) {
+    Open();
+    const QString talk = WriteTalk(3);
+    Load(talk);
+    StartAndHoldAt(0);
+    EditCell(2, SegmentColumn::kLastBlock, "300");
+    gate.Open();
+    WaitForEnd();
+    EXPECT_EQ(cloud.Recognitions().last().audio.size(), 44 + (300 - 221) * 640);
+
+    app.dialogs.ExpectMessage("上次识别进度");
+    Load(talk);
+    Recognize();
+    EXPECT_THAT(Texts(), ElementsAre(Said(0), Said(1), Said(2)));
+    EXPECT_THAT(Asked(), ElementsAre(0, 1, 2, 2));
+}
+
 TEST_F(Segments, AnotherPageCannotChangeTheLoadedAudioAndItsRowsAreNeverCut) {
     Open();
     Load(WriteTalk(2));
