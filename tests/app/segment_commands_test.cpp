@@ -155,6 +155,25 @@ TEST_F(RecognizedSegments, ALateCorrectionIsDroppedAndAnEmptyOneIsConfirmed) {
     EXPECT_THAT(Texts(), ElementsAre(Said(0), Said(1), ""));
 }
 
+TEST_F(RecognizedSegments, ACorrectionForARowThatIsGoneIsNotTakenForDone) {
+    Choose("重新识别[ALT+W]");
+    QWidget* window = OpenWindow("速录修正窗口");
+    held = 1;
+    gate.Close();
+    Click(Find(window, "按钮1"));
+    ASSERT_TRUE(WaitUntil([&] { return Asked().size() == 4; }));
+    app.Click("按钮48");
+    gate.Open();
+    ASSERT_TRUE(WaitUntil([&] { return TextOf(Find(window, "编辑框2")) == Said(1); }));
+
+    app.dialogs.ExpectMessage("这一段已不在列表中");
+    Click(Find(window, "按钮2"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(TextOf(Find(window, "编辑框2")), Said(1));
+    EXPECT_THAT(Texts(), ElementsAre("", "", ""));
+    EXPECT_EQ(SavedText("1.txt"), Said(1));
+}
+
 TEST_F(RecognizedSegments, KeywordsFindTheirSegmentsUntilTheListIsReplaced) {
     EditCell(0, SegmentColumn::kText, "ABC É");
     Press(Qt::Key_F, Qt::ControlModifier);

@@ -214,6 +214,43 @@ TEST_F(Segments, TypedTextsAreKeptAndComeBackAfterAResume) {
     EXPECT_THAT(Asked(), ElementsAre(1, 2));
 }
 
+TEST_F(Segments, ATextTypedBeforeAResumeOutlivesTheSavedOne) {
+    Open();
+    const QString talk = WriteTalk(2);
+    Load(talk);
+    Recognize();
+
+    app.dialogs.ExpectMessage("上次识别进度");
+    Load(talk);
+    EditCell(0, SegmentColumn::kText, "改过的");
+    Recognize();
+    EXPECT_THAT(Texts(), ElementsAre("改过的", Said(1)));
+    EXPECT_EQ(SavedText("0.txt"), "改过的");
+
+    app.dialogs.ExpectMessage("上次识别进度");
+    Load(talk);
+    Recognize();
+    EXPECT_THAT(Texts(), ElementsAre("改过的", Said(1)));
+    EXPECT_EQ(Asked().size(), 2);
+}
+
+TEST_F(Segments, ASpanChangedByHandDuringARunKeepsItsTextFromAResume) {
+    Open();
+    const QString talk = WriteTalk(3);
+    Load(talk);
+    StartAndHoldAt(0);
+    EditCell(2, SegmentColumn::kLastBlock, "300");
+    gate.Open();
+    WaitForEnd();
+    EXPECT_EQ(cloud.Recognitions().last().audio.size(), 44 + (300 - 221) * 640);
+
+    app.dialogs.ExpectMessage("上次识别进度");
+    Load(talk);
+    Recognize();
+    EXPECT_THAT(Texts(), ElementsAre(Said(0), Said(1), Said(2)));
+    EXPECT_THAT(Asked(), ElementsAre(0, 1, 2, 2));
+}
+
 TEST_F(Segments, AnotherPageCannotChangeTheLoadedAudioAndItsRowsAreNeverCut) {
     Open();
     Load(WriteTalk(2));

@@ -108,6 +108,11 @@ void CorrectionWindow::UpdateSegmentText() {
     const QString text = newText_->Text();
     const RowId id = correctionRow_;
     const QPointer<CorrectionWindow> alive(this);
+    if (needs_.list.IndexOf(id) == kNoRow) {
+        // The list was cut again or replaced: the window stays, so that its text can still be copied.
+        needs_.dialogs.Tell("这一段已不在列表中，无法更新内容！");
+        return;
+    }
     if (text.isEmpty() && (!needs_.dialogs.Confirm("更新内容为空，将会清空该行内容，确定吗？") || !alive)) {
         return;
     }

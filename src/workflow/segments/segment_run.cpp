@@ -44,20 +44,20 @@ ListRow Recognized(ListRow row, const QString& text, const QString& audioFile) {
 void SegmentRun::Start(const SegmentAudio& audio, const QString& tempFolder, int resumeThrough) {
     task_ = Task{audio, SpanFolder(tempFolder, audio.subject), list_.RowCount()};
     rows_.clear();
+    spans_.clear();
     next_ = 0;
     lastRecognized_ = kNoRow;
     stopping_ = false;
     outcome_ = Outcome::Complete;
-    QList<std::optional<BlockSpan>> spans;
     for (const ListRow& content : list_.Rows()) {
         const int row = static_cast<int>(rows_.size());
         rows_ << list_.IdOf(row);
-        spans << SpanOfRow(content);
+        spans_ << SpanOfRow(content);
         lastRecognized_ = IsRecognized(content) ? row : lastRecognized_;
     }
     using Texts = std::optional<QMap<int, QString>>;
     workers_.Compute(
-        [task = *task_, spans, resumeThrough](const Job& job) -> Texts {
+        [task = *task_, spans = spans_, resumeThrough](const Job& job) -> Texts {
             // A list without spans has nothing to say about an earlier run's texts.
             if (std::ranges::none_of(spans, &std::optional<BlockSpan>::has_value)) {
                 return QMap<int, QString>();
@@ -89,10 +89,12 @@ void SegmentRun::ReloadRows(const QMap<int, QString>& texts) {
     int count = 0;
     for (auto saved = texts.begin(); saved != texts.end(); ++saved) {
         const int index = list_.IndexOf(rows_[saved.key()]);
-        if (!SpanOfRow(list_.Row(index))) {
+        const ListRow content = list_.Row(index);
+        // A text typed since the load replaces the saved one, so the walk saves it in its place.
+        if (!SpanOfRow(content) || !content.texts.value(SegmentColumn::kText).isEmpty()) {
             continue;
         }
-        list_.SetRow(index, Recognized(list_.Row(index), *saved, task_->folder.AudioFile(saved.key())));
+        list_.SetRow(index, Recognized(content, *saved, task_->folder.AudioFile(saved.key())));
         lastRecognized_ = std::max(lastRecognized_, saved.key());
         if (OpensParagraph(count++) && GbkLength(*saved) > kLongestWithoutBreak) {
             log += kParagraphBreak;
@@ -118,8 +120,13 @@ void SegmentRun::RecognizeSegmentRows() {
 void SegmentRun::StartRow(int row, const ListRow& content, BlockSpan span) {
     const QString typed = content.texts[SegmentColumn::kText];
     const int reached = std::max(row, lastRecognized_);
+    // Its span was changed by hand since the run began; a resume must know what its text belongs to.
+    const bool recut = spans_.value(row) != span;
     workers_.Compute(
-        [this, task = *task_, row, span, typed, reached](const Job& job) {
+        [this, task = *task_, row, span, typed, reached, recut](const Job& job) {
+            if (recut && !task.folder.NoteSpan(row, span)) {
+                return RowResult{};
+            }
             // A typed text is saved too, so that a resumed run does not recognise the row in its place.
             RowResult result = typed.isEmpty() ? RecognizeRow(task, row, span, job.AbortToken())
                                                : RowResult{typed, task.folder.SaveText(row, typed)};

@@ -71,6 +71,8 @@ private:
     const EngineChoice& engineChoice_;
     std::optional<Task> task_;
     QList<RowId> rows_;
+    // As the rows were cut when the run began.
+    QList<std::optional<BlockSpan>> spans_;
     int next_ = 0;
     // The record never falls behind this row, or a stop during a retry would forget the rows after it.
     int lastRecognized_ = kNoRow;

@@ -17,10 +17,14 @@ QString FolderName(const QString& fileName) {
     return name.isEmpty() ? "未命名" : name;
 }
 
+QString SpanText(const std::optional<BlockSpan>& span) {
+    return span ? QString::number(span->first) + '-' + QString::number(span->last) : "-";
+}
+
 QStringList SpanTexts(const QList<std::optional<BlockSpan>>& spans) {
     QStringList texts;
     for (const std::optional<BlockSpan>& span : spans) {
-        texts << (span ? QString::number(span->first) + '-' + QString::number(span->last) : "-");
+        texts << SpanText(span);
     }
     return texts;
 }
@@ -59,6 +63,19 @@ bool SpanFolder::Adopt(const QList<std::optional<BlockSpan>>& spans) const {
         }
     }
     return WriteTextFile(path_ + kSpansFile, current.join('\n')) && (sameSource || SaveProgress(0, 0));
+}
+
+bool SpanFolder::NoteSpan(int row, BlockSpan span) const {
+    if (!SaveText(row, std::nullopt)) {
+        return false;
+    }
+    QStringList spans =
+        ReadTextFile(path_ + kSpansFile).value_or(QString()).split("\r\n", Qt::SkipEmptyParts);
+    while (spans.size() <= row) {
+        spans << SpanText(std::nullopt);
+    }
+    spans[row] = SpanText(span);
+    return WriteTextFile(path_ + kSpansFile, spans.join('\n'));
 }
 
 QMap<int, QString> SpanFolder::SavedTexts(int lastRow, const std::stop_token& abort) const {

@@ -26,6 +26,9 @@ public:
     // Makes this the folder of these rows. Texts that belong to another recording, or to a row that was cut
     // differently, are removed.
     [[nodiscard]] bool Adopt(const QList<std::optional<BlockSpan>>& spans) const;
+    // Notes that the row is now cut at this span, which it was not when the folder was adopted. A text that
+    // the row had is removed, as it belongs to the span before.
+    [[nodiscard]] bool NoteSpan(int row, BlockSpan span) const;
     // Of the rows up to `lastRow`, those that have one.
     QMap<int, QString> SavedTexts(int lastRow, const std::stop_token& abort) const;
     // Without a text, the row is left without a file.
