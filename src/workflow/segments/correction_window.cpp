@@ -89,7 +89,9 @@ void CorrectionWindow::InitCorrectionEngine() {
 }
 
 void CorrectionWindow::StartRerecognition() {
-    const QString audio = needs_.list.CellText(needs_.list.IndexOf(correctionRow_), SegmentColumn::kAudio);
+    QString audio = needs_.list.CellText(needs_.list.IndexOf(correctionRow_), SegmentColumn::kAudio);
+    // A text of its own: the row that shares it may be replaced while the worker holds it.
+    audio.detach();
     const RecognitionChoice choice = Choice();
     newText_->setPlaceholderText("识别中……");
     workers_.Compute(
