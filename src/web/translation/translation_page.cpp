@@ -126,10 +126,12 @@ void TranslationPage::TranslatePanelText() {
     resultBox_->setPlaceholderText("正在翻译……");
     translation_ = workers_.Compute(
         [this, text = sourceBox_->Text(), languages = translator_.panelLanguages.Get()](const Job& job) {
-            return TranslateInPieces(
-                translator_.account, text, languages, job.AbortToken(), [&](const QString& piece) {
-                    job.Post([this, piece, languages] { AppendTranslation(piece, languages.to); });
-                });
+            return TranslateInPieces(translator_.account, text, languages, job.AbortToken(),
+                                     [&](const QString& piece) {
+                                         job.Post([this, piece, languages] {
+                                             AppendTranslatedPiece(*resultBox_, piece, languages.to);
+                                         });
+                                     });
         },
         [this](const QStringList& failed) {
             resultBox_->setPlaceholderText({});
@@ -137,10 +139,10 @@ void TranslationPage::TranslatePanelText() {
         });
 }
 
-void TranslationPage::AppendTranslation(const QString& piece, const QString& language) {
-    const QTextDocument& document = *resultBox_->document();
-    resultBox_->Append(
-        TranslationSeparator(document.characterAt(document.characterCount() - 2), piece, language) + piece);
+void AppendTranslatedPiece(TextBox& box, const QString& piece, const QString& language) {
+    const QTextDocument& document = *box.document();
+    box.Append(TranslationSeparator(document.characterAt(document.characterCount() - 2), piece, language) +
+               piece);
 }
 
 // The rest of a running translation would pass for the whole.

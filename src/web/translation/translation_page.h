@@ -10,6 +10,9 @@
 
 namespace vormeli {
 
+// Appends a translated piece to what the box holds, apart from it where the language writes words apart.
+void AppendTranslatedPiece(TextBox& box, const QString& piece, const QString& language);
+
 class TranslationPage : public Page {
     Q_OBJECT
 
@@ -30,7 +33,6 @@ signals:
 
 private:
     void TranslatePanelText();
-    void AppendTranslation(const QString& piece, const QString& language);
     void ReportFailedPieces(const QStringList& numbers);
     void ClearTranslationSource() { sourceBox_->SetText({}); }
     void ClearTranslationResult();

@@ -1,12 +1,10 @@
 #include "workflow/file/file_runner.h"
 
-#include <QTextDocument>
-
 #include <array>
 #include <memory>
 
 #include "core/text.h"
-#include "web/translation/translate_languages.h"
+#include "web/translation/translation_page.h"
 #include "workflow/file/fast_run.h"
 #include "workflow/loading/paragraphs.h"
 
@@ -171,11 +169,7 @@ void FileRunner::ShowPiece(int number, const QString& text) {
 }
 
 void FileRunner::AppendTranslation(const QString& text) {
-    TextBox& box = view_.results->Translation();
-    const QTextDocument& document = *box.document();
-    box.Append(TranslationSeparator(document.characterAt(document.characterCount() - 2), text,
-                                    needs_.translator.textTabLanguages.Get().to) +
-               text);
+    AppendTranslatedPiece(view_.results->Translation(), text, needs_.translator.textTabLanguages.Get().to);
 }
 
 void FileRunner::RecognizeInFastMode(const FileOrder& order) {
