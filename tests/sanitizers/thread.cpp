@@ -23,9 +23,6 @@
 // so these do not cover the slots and event handlers that run below an event loop.
 extern "C" const char* __tsan_default_suppressions() {
     return
-        // A posted event is made on one thread and deleted on another.
-        "race:QCoreApplicationPrivate::sendPostedEvents\n"
-        "race:QMetaCallEvent::~QMetaCallEvent\n"
         // An event loop is woken through a descriptor that its own thread has opened.
         "race:libglib-2.0.so\n"
         // Qt looks up the names of types in a registry that any thread may have filled.
@@ -35,9 +32,7 @@ extern "C" const char* __tsan_default_suppressions() {
         // SDL compares the name of the default device, which its hot-plug thread stores without a lock.
         "race_top:strcmp\n"
         // The threads of the loopback server share tables that the first of them builds.
-        "race:libcpp-httplib.so\n"
-        // iconv loads and unloads tables under the dynamic loader's own lock.
-        "race:ld-linux\n";
+        "race:libcpp-httplib.so\n";
 }
 
 // QProcess starts a child that shares our memory until it execs. ThreadSanitizer takes it for a fork, and
