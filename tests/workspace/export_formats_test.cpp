@@ -1,6 +1,7 @@
 #include "core/code_page.h"
 #include "core/date_time.h"
 #include "core/files.h"
+#include "core/ini_store.h"
 #include "core/process_runner.h"
 #include "core/text.h"
 #include "support/run_directory.h"
@@ -30,6 +31,43 @@ QString ReadByFfmpeg(const QString& subtitles) {
                                   folder.Path("Encoder/ffmpeg"));
     EXPECT_TRUE(result.succeeded);
     return WithLf(result.output);
+}
+
+// GB18030 lacks GBK's one-byte euro sign: its readers drop the sign, and ffmpeg the whole cue.
+TEST(FileText, EveryWriterKeepsTheEuroSignForReadersOfGb18030) {
+    const RunDirectory folder;
+    const QString text = "价格5€，안녕";
+    ListView list("列表", {{"文字"}, {"地址"}});
+    list.AppendRow({{text, text}});
+    struct Writer {
+        const char* file;
+        std::function<bool(const QString&)> write;
+        std::function<QString(const QString&)> read;
+    };
+    const Writer writers[]{
+        // Texts, ".doc" and ".srt".
+        {"文字.txt", [&](const QString& path) { return WriteTextFile(path, text); },
+         [](const QString& path) { return ReadTextFile(path).value_or(""); }},
+        {"表.xls", [&](const QString& path) { return ExportListViewAsHtmlTable(list, path); },
+         [](const QString& path) {
+             return ReadTextFile(path).value_or("").section("</td>", 0, 0).section('>', -1);
+         }},
+        {"列表.dat", [&](const QString& path) { return SaveListViewToFile(list, path); },
+         [](const QString& path) {
+             ListView read("列表", {{"文字"}, {"地址"}});
+             LoadListViewFromFile(read, path);
+             return read.CellText(0, 1);
+         }},
+        {"user.ini", [&](const QString& path) { return WriteUserIni("节", "键", text, path); },
+         [](const QString& path) { return ReadUserIni("节", "键", path); }},
+    };
+    for (const Writer& writer : writers) {
+        const QString path = folder.Path(writer.file);
+        ASSERT_TRUE(writer.write(path)) << writer.file;
+        EXPECT_TRUE(DecodeCharset(BytesOf(path), "GB18030").contains(text)) << writer.file;
+        EXPECT_EQ(writer.read(path), text) << writer.file;
+    }
+    EXPECT_EQ(ReadByFfmpeg(ClockedSubtitles({text}, 5)), "WEBVTT\n\n00:00.100 --> 00:05.100\n" + text + "\n");
 }
 
 TEST(Subtitles, ClockedEntriesFollowOneAnother) {
