@@ -73,19 +73,26 @@ TEST(FileText, EveryWriterKeepsTheEuroSignForReadersOfGb18030) {
 TEST(Subtitles, ClockedEntriesFollowOneAnother) {
     const QString subtitles = ClockedSubtitles({"你好", "再见"}, 35);
     EXPECT_EQ(subtitles,
-              "1\r\n0:0:0,100 --> 0:0:35,100\r\n你好\r\n\r\n2\r\n0:0:35,100 --> 0:1:10,100\r\n再见\r\n\r\n");
+              "1\r\n00:00:00,100 --> 00:00:35,100\r\n你好\r\n\r\n"
+              "2\r\n00:00:35,100 --> 00:01:10,100\r\n再见\r\n\r\n");
     EXPECT_EQ(ReadByFfmpeg(subtitles),
               "WEBVTT\n\n00:00.100 --> 00:35.100\n你好\n\n00:35.100 --> 01:10.100\n再见\n");
-    EXPECT_EQ(ClockedSrtEntry(9, 86'399, 86'405, ""), "9\r\n23:59:59,100 --> 0:0:5,100\r\n\r\n\r\n");
+    // Past a day the hours go on counting, so that the cue still ends after it starts.
+    EXPECT_EQ(ClockedSrtEntry(9, 86'399, 90'000, ""), "9\r\n23:59:59,100 --> 25:00:00,100\r\n\r\n\r\n");
 }
 
 TEST(Subtitles, SegmentTimesAreReadAsTheyWereMeant) {
-    const QString subtitles =
-        SegmentSubtitles({Segment(0, 1.5, "你好"), Segment(2, 3, ""), Segment(3601.05, 3602, "한")});
+    const QString subtitles = SegmentSubtitles({Segment(0, 1.5, "你好"),
+                                                Segment(2, 3, ""),
+                                                Segment(3601.05, 3602, "한"),
+                                                // Times typed by hand.
+                                                {{"", "", "", "1:0:5.5", " 25:0:0 ", "", "改"}}});
     EXPECT_TRUE(subtitles.startsWith(
         "1\r\n00:00:00,000 --> 00:00:01,500\r\n你好\r\n\r\n2\r\n00:00:02,000 --> 00:00:03,000\r\n\r\n\r\n3"));
+    EXPECT_TRUE(subtitles.endsWith("4\r\n01:00:05,500 --> 25:00:00,000\r\n改\r\n\r\n"));
     EXPECT_EQ(ReadByFfmpeg(subtitles),
-              "WEBVTT\n\n00:00.000 --> 00:01.500\n你好\n\n01:00:01.050 --> 01:00:02.000\n한\n");
+              "WEBVTT\n\n00:00.000 --> 00:01.500\n你好\n\n01:00:01.050 --> 01:00:02.000\n한\n\n"
+              "01:00:05.500 --> 25:00:00.000\n改\n");
 }
 
 TEST(HtmlTable, HoldsEveryCellWholeAndEscaped) {
