@@ -113,9 +113,28 @@ TEST(HtmlTable, HoldsEveryCellWholeAndEscaped) {
                   "  <tr>\r\n    <td sdnum=\"2052;0;@\" style=\"mso-number-format:'\\@'\">"
                   " =HYPERLINK(&quot;http://x&quot;)</td>\r\n    <td>+1</td>\r\n  </tr>\r\n</table>\r\n");
 
-    ASSERT_TRUE(ExportListViewAsHtmlTable(list, path, false));
+    ASSERT_TRUE(ExportListViewAsHtmlTable(list, path, {}, false));
     EXPECT_FALSE(BytesOf(path).contains("<th>"));
     EXPECT_FALSE(ExportListViewAsHtmlTable(ListView("空", {}), path));
+}
+
+// A spreadsheet would read these as the numbers 12345, 1.23456789012346E+017, 1.5 and 100000.
+TEST(HtmlTable, MarksTheCellsOfTextColumnsAsTexts) {
+    const RunDirectory folder;
+    const QString path = folder.Path("表.xls");
+    ListView list("列表", {{"序号"}, {"识别文字"}});
+    const QStringList cells{"0012345", "123456789012345678", "1.50", "1e5"};
+    for (const QString& cell : cells) {
+        list.AppendRow({{cell, cell}});
+    }
+    ASSERT_TRUE(ExportListViewAsHtmlTable(list, path, {1}));
+    const QString table = ReadTextFile(path).value_or("");
+    for (const QString& cell : cells) {
+        EXPECT_TRUE(table.contains("<td>" + cell +
+                                   "</td>\r\n    <td sdnum=\"2052;0;@\" style=\"mso-number-format:'\\@'\">" +
+                                   cell + "</td>"))
+            << qPrintable(cell);
+    }
 }
 
 TEST(ListText, ThreeRowsMakeAParagraph) {
