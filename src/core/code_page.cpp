@@ -119,6 +119,14 @@ QByteArray EncodeGbk(QStringView text) {
     });
 }
 
+QByteArray EncodeGbkFile(QStringView text) {
+    QByteArrayList pieces;
+    for (const QStringView piece : text.split(u'€')) {
+        pieces << EncodeGbk(piece);
+    }
+    return pieces.join("\xA2\xE3");
+}
+
 QString DecodeGbk(QByteArrayView bytes) {
     return QString::fromUtf8(
         Iconv("GB18030", "UTF-8").Convert(bytes, [](QByteArrayView rest, QByteArray& out) {

@@ -6,7 +6,12 @@
 namespace vormeli {
 
 // The form of a text at the program's edges: GBK, with the GB18030 form for a character that GBK cannot hold.
+// The speech libraries and the services read it as code page 936, which writes the euro sign as 0x80.
 QByteArray EncodeGbk(QStringView text);
+// The same for the files that the program writes for people and other programs, except that the euro sign
+// takes its GB18030 form: readers of GB18030 drop the byte 0x80, and whole subtitle cues with it.
+QByteArray EncodeGbkFile(QStringView text);
+// Takes both forms of the euro sign.
 QString DecodeGbk(QByteArrayView bytes);
 
 // For limits that count bytes. LeftGbkBytes never splits a character.

@@ -51,7 +51,7 @@ std::optional<QString> ReadTextFile(const QString& path) {
 }
 
 bool WriteTextFile(const QString& path, const QString& text) {
-    return WriteWholeFile(path, EncodeGbk(WithCrLf(text)));
+    return WriteWholeFile(path, EncodeGbkFile(WithCrLf(text)));
 }
 
 bool FileExists(const QString& path) {

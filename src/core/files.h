@@ -16,8 +16,8 @@ std::optional<QByteArray> ReadWholeFile(const QString& path);
 // The same for a copy, in constant memory. Copying a file onto itself succeeds and changes nothing.
 [[nodiscard]] bool CopyWholeFile(const QString& source, const QString& target, std::stop_token abort = {});
 
-// The program's own text files: GBK. Writing turns every line break into CR LF; reading leaves them as they
-// are.
+// The program's own text files: GBK in the form of `EncodeGbkFile`. Writing turns every line break into CR
+// LF; reading leaves them as they are.
 std::optional<QString> ReadTextFile(const QString& path);
 [[nodiscard]] bool WriteTextFile(const QString& path, const QString& text);
 

@@ -95,7 +95,7 @@ IniDocument::Line IniDocument::Parse(const QByteArray& bytes, const QString& sec
 
 IniDocument::Line IniDocument::Compose(QString text, const QString& section) const {
     text.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
-    return Parse(encoding_ == Encoding::Gbk ? EncodeGbk(text) : text.toUtf8(), section);
+    return Parse(encoding_ == Encoding::Gbk ? EncodeGbkFile(text) : text.toUtf8(), section);
 }
 
 std::optional<qsizetype> IniDocument::Find(const QString& section, const QString& key) const {

@@ -24,7 +24,7 @@ bool WriteRecord(QIODevice& device, char kind, const ListRow& row, const QString
     QByteArray record;
     record.append(kind).append(reinterpret_cast<const char*>(numbers.data()), sizeof numbers);
     // A zero byte inside the text would end the record early.
-    record.append(EncodeGbk(QString(text).remove(QChar::Null))).append(2, '\0');
+    record.append(EncodeGbkFile(QString(text).remove(QChar::Null))).append(2, '\0');
     return device.write(record) == record.size();
 }
 

@@ -57,7 +57,7 @@ TEST_F(BatchRunning, AMixedQueueEndsWithTrueStatusesAndEveryOutput) {
         {"corrupt.txt", "(none)"},
         {"gone.txt", "(none)"},
         {"long.txt", "  第7\r\n  第9第10"},
-        {"a.srt", "1\r\n0:0:0,100 --> 0:0:50,100\r\n第0\r\n\r\n"}};
+        {"a.srt", "1\r\n00:00:00,100 --> 00:00:50,100\r\n第0\r\n\r\n"}};
     for (const auto& [name, text] : results) {
         EXPECT_EQ(Result(name), text) << name;
     }

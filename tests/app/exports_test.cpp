@@ -12,6 +12,16 @@
 namespace vormeli::test {
 namespace {
 
+// A table's cell that a spreadsheet must not read as a number.
+QString TextCell(const QString& text) {
+    return R"(<td sdnum="2052;0;@" style="mso-number-format:'\@'">)" + text + "</td>";
+}
+
+// The cells that follow another in a table's row.
+QString Cells(const QStringList& cells) {
+    return "\r\n    " + cells.join("\r\n    ");
+}
+
 // The pages' exports, from the control that starts one to the file that it leaves.
 class ExportsTest : public testing::Test, public EditorApp {
 protected:
@@ -46,7 +56,9 @@ TEST_F(ExportsTest, TheRecordingListGivesEachRowItsOwnSpeaker) {
     ClickCell(Find<ListView>("超级列表框2"), 0);
     Type(Find("编辑框4"), "周会");
 
-    EXPECT_TRUE(ExportedTable("右键", "导出表格").contains("<td>a&lt;b</td>\r\n    <td>王经理</td>"));
+    EXPECT_TRUE(
+        ExportedTable("右键", "导出表格")
+            .contains("<td>10:00:01</td>" + Cells({TextCell("a&lt;b"), TextCell("王经理"), TextCell("")})));
     EXPECT_EQ(dialogs.LastFileRequest().proposedName, "周会");
     EXPECT_EQ(ExportedDocument([&] { ChooseMenuItem("右键", "导出文档"); }),
               "\n[10:00:01][王经理] \n[a<b] \n[10:00:11][李工] \n[] ");
@@ -71,8 +83,10 @@ TEST_F(ExportsTest, TextBoxesBecomeDocuments) {
 
 TEST_F(ExportsTest, TheMonitoredHitsBecomeATable) {
     Start();
-    AddRow("超级列表框7", {"0", "预算", "周会", "50%", "明年的预算", ""});
-    EXPECT_TRUE(ExportedTable("监控右键", "表格").contains("<td>明年的预算</td>"));
+    AddRow("超级列表框7", {"0", "007", "0012", "50%", "1.50", "/a/1e5.wav"});
+    EXPECT_TRUE(ExportedTable("监控右键", "表格")
+                    .contains("<td>0</td>" + Cells({TextCell("007"), TextCell("0012"), "<td>50%</td>",
+                                                    TextCell("1.50"), TextCell("/a/1e5.wav")})));
 }
 
 TEST_F(ExportsTest, AHugeFileIsNotReadAsAList) {

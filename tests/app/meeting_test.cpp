@@ -462,7 +462,7 @@ TEST_F(MeetingTest, TheListIsEditedCopiedExportedAndCleared) {
     EXPECT_EQ(ReadTextFile(app.folder.Path("a.txt")), "你好再见");
     app.dialogs.ExpectFiles({app.folder.Path("a")});
     app.ChooseMenuItem("右键", "字幕文件");
-    EXPECT_TRUE(ReadTextFile(app.folder.Path("a.srt"))->contains("0:0:10,100 --> 0:0:20,100\r\n再见"));
+    EXPECT_TRUE(ReadTextFile(app.folder.Path("a.srt"))->contains("00:00:10,100 --> 00:00:20,100\r\n再见"));
     app.dialogs.ExpectFiles({app.folder.Path("a")});
     app.Click("按钮5");
     ASSERT_TRUE(WaitUntil([&] { return FileExists(app.folder.Path("a.wav")); }));

@@ -31,7 +31,7 @@ TEST_F(RecognizedSegments, TheListsKeysExportIt) {
         Qt::KeyboardModifiers modifiers;
         const char* file;
         QString part;
-    } cases[]{{Qt::Key_F10, {}, "out.xls", "<td>" + Said(2)},
+    } cases[]{{Qt::Key_F10, {}, "out.xls", R"(mso-number-format:'\@'">)" + Said(2)},
               {Qt::Key_F12, Qt::ShiftModifier, "out.txt", "  " + Said(0) + Said(1) + Said(2) + "\r\n  "},
               {Qt::Key_R, Qt::AltModifier, "out.srt", "00:00:02,420 --> 00:00:04,200\r\n" + Said(1)}};
     for (const auto& each : cases) {
@@ -199,7 +199,7 @@ TEST_F(RecognizedSegments, KeywordsFindTheirSegmentsUntilTheListIsReplaced) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), Said(2));
     ExpectExport();
     ChooseMenuItem(window, "关键右键", "保存表格");
-    EXPECT_TRUE(Exported("out.xls").contains("<td>abc</td>"));
+    EXPECT_TRUE(Exported("out.xls").contains(R"(mso-number-format:'\@'">abc</td>)"));
     ExpectExport();
     ChooseMenuItem(window, "关键右键", "导出这段录音");
     EXPECT_TRUE(WaitUntil([&] { return FileExists(app.folder.Path("out.wav")); }));

@@ -29,6 +29,23 @@ TEST(CodePage, LimitsCountBytesAndNeverSplitACharacter) {
     }
 }
 
+TEST(CodePage, FilesHoldTheEuroSignAsReadersOfGb18030KnowIt) {
+    const QString text = "€价格5€€，안녕";
+    const QByteArray inFiles =
+        "\xA2\xE3\xBC\xDB\xB8\xF1"
+        "5\xA2\xE3\xA2\xE3\xA3\xAC\x83\x32\xE0\x37\x82\x38\xDA\x30";
+    // The speech libraries and the services read code page 936, whose euro sign is the byte 0x80.
+    const QByteArray inCodePage936 =
+        "\x80\xBC\xDB\xB8\xF1"
+        "5\x80\x80\xA3\xAC\x83\x32\xE0\x37\x82\x38\xDA\x30";
+
+    EXPECT_EQ(EncodeGbkFile(text), inFiles);
+    EXPECT_EQ(DecodeCharset(inFiles, "GB18030"), text);
+    EXPECT_EQ(EncodeGbk(text), inCodePage936);
+    EXPECT_EQ(DecodeGbk(inFiles), text);
+    EXPECT_EQ(DecodeGbk(inCodePage936), text);
+}
+
 TEST(CodePage, ReadsForeignAndDamagedText) {
     EXPECT_EQ(DecodeForeignText("\xEF\xBB\xBF中文"), "中文");
     EXPECT_EQ(DecodeForeignText("中文"), "中文");

@@ -66,7 +66,7 @@ TEST_F(ExporterTest, RevealsOnlyWhatWasWrittenAndReplacesOnlyWhenAllowed) {
 
     Choose("missing/表");
     dialogs.ExpectMessage("导出失败");
-    exporter.ExportTable(list);
+    exporter.ExportTable(list, {});
     EXPECT_THAT(desktop.revealed, IsEmpty());
 
     Choose("稿");

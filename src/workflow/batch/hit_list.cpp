@@ -43,7 +43,7 @@ void HitList::BuildMenu() {
     AddMenuItem(menu, "停止", [this] { playback_.PauseCurrentStream(); });
     addApart("复制", [this] { CopyHitText(); });
     addApart("导出", [this] { exporter_.ExportExistingAudio(SelectedText(kAudio)); });
-    addApart("表格", [this] { exporter_.ExportTable(*this); });
+    addApart("表格", [this] { exporter_.ExportTable(*this, {kKeyword, kFile, kText, kAudio}); });
     addApart("删除", [this] { RemoveRow(SelectedRow()); });
     addApart("清空", [this] { ClearHitList(); });
     connect(this, &ListView::RightClicked, menu, [menu](const QPoint& position) { menu->popup(position); });

@@ -72,7 +72,9 @@ void MeetingPage::ArrangeRecordingText() {
 }
 
 void MeetingPage::ExportRecordingListXls() {
-    needs_.exporter.ExportTable(results_->List(), subjectEdit_->text());
+    needs_.exporter.ExportTable(results_->List(),
+                                {RecordingColumn::kText, RecordingColumn::kSpeaker, RecordingColumn::kAudio},
+                                subjectEdit_->text());
 }
 
 void MeetingPage::ExportRecordingListDocument() {

@@ -15,6 +15,7 @@ namespace vormeli {
 namespace {
 
 constexpr int kHitTextColumn = 2;
+constexpr int kHitKeywordColumn = 3;
 
 }  // namespace
 
@@ -44,7 +45,9 @@ void KeywordSearchWindow::ConnectHitActions() {
             needs_.exporter.ExportAudio(AudioOfHit());
         }
     });
-    AddMenuItem(menu, "保存表格", [this] { needs_.exporter.ExportTable(*hits_); });
+    AddMenuItem(menu, "保存表格", [this] {
+        needs_.exporter.ExportTable(*hits_, {kHitTextColumn, kHitKeywordColumn});
+    });
     connect(hits_, &ListView::RightClicked, menu, [menu](const QPoint& at) { menu->popup(at); });
     connect(hits_, &ListView::CellDoubleClicked, this, [this] {
         if (FileExists(AudioOfHit())) {

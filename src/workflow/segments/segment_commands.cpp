@@ -181,7 +181,7 @@ void SegmentCommands::ExportSegmentAudio() {
 }
 
 void SegmentCommands::ExportSegmentListXls() {
-    needs_.exporter.ExportTable(list_, FileName());
+    needs_.exporter.ExportTable(list_, {SegmentColumn::kText, SegmentColumn::kAudio}, FileName());
 }
 
 void SegmentCommands::ExportSegmentListText() {

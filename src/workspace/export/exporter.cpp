@@ -53,9 +53,9 @@ void Exporter::ExportBytes(ExportKind kind, const QByteArray& bytes, const QStri
         kind, proposedName, [&](const QString& target) { return WriteWholeFile(target, bytes); }, after);
 }
 
-void Exporter::ExportTable(const ListView& list, const QString& proposedName) {
+void Exporter::ExportTable(const ListView& list, const QList<int>& textColumns, const QString& proposedName) {
     Export(ExportKind::Table, proposedName,
-           [&](const QString& target) { return ExportListViewAsHtmlTable(list, target); });
+           [&](const QString& target) { return ExportListViewAsHtmlTable(list, target, textColumns); });
 }
 
 void Exporter::ExportList(const ListView& list, const QString& proposedName) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -39,8 +40,8 @@ public:
     void ExportText(ExportKind kind, const QString& text, const QString& proposedName = {});
     void ExportBytes(ExportKind kind, const QByteArray& bytes, const QString& proposedName = {},
                      AfterExport after = AfterExport::Reveal);
-    // ".xls".
-    void ExportTable(const ListView& list, const QString& proposedName = {});
+    // ".xls", with the cells of `textColumns` marked as texts.
+    void ExportTable(const ListView& list, const QList<int>& textColumns, const QString& proposedName = {});
     // ".dat", and the way back. A file that holds no row leaves the list as it is; true when it was replaced.
     void ExportList(const ListView& list, const QString& proposedName = {});
     bool ImportList(ListView& list);

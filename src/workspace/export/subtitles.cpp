@@ -1,7 +1,6 @@
 #include "workspace/export/subtitles.h"
 
 #include <QRegularExpression>
-#include <QTime>
 
 #include "workspace/lists/result_columns.h"
 
@@ -13,18 +12,27 @@ QString Entry(qsizetype number, const QString& start, const QString& end, const 
     return QString::number(number) + "\r\n" + start + " --> " + end + "\r\n" + text + "\r\n\r\n";
 }
 
+// The form that every subtitle reader takes; the hours go on counting past a day, so that no cue ends before
+// it starts.
+QString SrtTime(qint64 milliseconds) {
+    return QString::asprintf("%02lld:%02lld:%02lld,%03lld", milliseconds / 3'600'000,
+                             milliseconds / 60'000 % 60, milliseconds / 1000 % 60, milliseconds % 1000);
+}
+
 QString ClockTime(qint64 seconds) {
-    constexpr int kSecondsPerDay = 86'400;
-    const QTime time = QTime(0, 0).addSecs(int(seconds % kSecondsPerDay));
-    return QString::asprintf("%d:%d:%d,100", time.hour(), time.minute(), time.second());
+    return SrtTime(seconds * 1000 + 100);
 }
 
 // Players read what follows the seconds as milliseconds, so ".50" would be 50 of them.
 QString SubtitleTime(const QString& listTime) {
-    static const QRegularExpression kForm(R"(^\s*(\d+:\d+:\d+)(?:[.,](\d*))?\s*$)");
+    static const QRegularExpression kForm(R"(^\s*(\d{1,9}):(\d{1,9}):(\d{1,9})(?:[.,](\d*))?\s*$)");
     const QRegularExpressionMatch match = kForm.match(listTime);
-    return match.hasMatch() ? match.captured(1) + ',' + match.captured(2).leftJustified(3, '0', true)
-                            : listTime;
+    if (!match.hasMatch()) {
+        return listTime;
+    }
+    const auto number = [&](int group) { return match.captured(group).toLongLong(); };
+    const qint64 seconds = (number(1) * 60 + number(2)) * 60 + number(3);
+    return SrtTime(seconds * 1000 + match.captured(4).leftJustified(3, '0', true).toLongLong());
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 namespace vormeli {
 
-// An entry timed by a running clock, which starts again after 24 hours: "0:1:5,100".
+// An entry timed from the start, a tenth of a second in: "00:01:05,100".
 QString ClockedSrtEntry(qsizetype number, qint64 startSeconds, qint64 endSeconds, const QString& text);
 // One entry for each text, each `stepSeconds` long.
 QString ClockedSubtitles(const QStringList& texts, int stepSeconds);
