@@ -12,6 +12,7 @@ using QueueStatus::kDone;
 using QueueStatus::kFailed;
 using QueueStatus::kQueued;
 using QueueStatus::kRecognizing;
+using QueueStatus::kUnheard;
 using testing::ElementsAre;
 
 class BatchRunning : public BatchApp {};
@@ -42,7 +43,7 @@ TEST_F(BatchRunning, AMixedQueueEndsWithTrueStatusesAndEveryOutput) {
                               [&] { EXPECT_EQ(app.desktop.shutDowns, 0); });
     RunToTheEnd();
 
-    EXPECT_EQ(Statuses(), QStringList(7, kDone) + QStringList(4, kFailed));
+    EXPECT_EQ(Statuses(), QStringList(7, kDone) + QStringList(3, kFailed) + QStringList{kUnheard});
     EXPECT_EQ(Saved(QueueColumn::kStatus), Statuses());
     EXPECT_EQ(app.desktop.shutDowns, 1);
     EXPECT_EQ(app.Text("按钮23"), "开始转换");
@@ -86,7 +87,7 @@ TEST_F(BatchRunning, EachRowOwnsItsResultsAndReplacesNoOthers) {
     cloud.AlwaysHear(std::nullopt);
     Choose(0, "队列中");
     RunToTheEnd();
-    EXPECT_THAT(Statuses(), ElementsAre(kFailed, kDone));
+    EXPECT_THAT(Statuses(), ElementsAre(kUnheard, kDone));
     EXPECT_EQ(Result("会议(2).txt"), "C");
 
     Choose(1, "打开文本");
@@ -95,6 +96,45 @@ TEST_F(BatchRunning, EachRowOwnsItsResultsAndReplacesNoOthers) {
     DoubleClickCell(Queue(), 1);
     EXPECT_EQ(proofread.value(0), QVariantList({"   B", second}));
     EXPECT_EQ(app.CurrentPage(), 9);
+}
+
+TEST_F(BatchRunning, AFileThatConvertedButWasNotHeardIsToldFromABrokenOneAndWaitsForTheUser) {
+    const QString speech = app.folder.Write("speech.wav", BytesOf(kShortSpeech.Path()));
+    const struct {
+        const char* engine;
+        // Makes the next attempt heard.
+        std::function<void()> mend;
+    } cases[]{
+        {"云知声", [&] { cloud.AlwaysHear("好"); }},
+        // The local recogniser refuses every language but English.
+        {"讯飞", [&] { app.Click("选择框21"); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.engine);
+        cloud.AlwaysHear(std::nullopt);
+        app.ini.Write("默认引擎", test.engine);
+        Open();
+        DropFiles(Queue(), {speech, app.folder.Write("corrupt.mp3", "no sound")});
+        Choose(0, "重要");
+        RunToTheEnd();
+        EXPECT_THAT(Statuses(), ElementsAre(kUnheard, kFailed));
+        app.Close();
+
+        Open();
+        const qsizetype sent = cloud.Recognitions().size();
+        RunToTheEnd();
+        EXPECT_THAT(Statuses(), ElementsAre(kUnheard, kFailed));
+        EXPECT_EQ(cloud.Recognitions().size(), sent);
+        test.mend();
+        Choose(0, "队列中");
+        RunToTheEnd();
+        EXPECT_THAT(Statuses(), ElementsAre(kDone, kFailed));
+        EXPECT_THAT(Saved(QueueColumn::kRemark), ElementsAre("重要", ""));
+        EXPECT_NE(Result("speech.txt"), "(none)");
+        app.dialogs.ExpectMessage("您确认清空内容吗");
+        app.ChooseMenuItem("批量操作", "清空列表");
+        app.Close();
+    }
 }
 
 TEST_F(BatchRunning, AStopQueuesTheRowAgainKeepsItsTextAndRunsNoEndAction) {

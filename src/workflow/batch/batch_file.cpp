@@ -109,7 +109,7 @@ BatchOutcome BatchFileJob::SplitAndRecognizeBatchFile(const QString& wav, PieceL
         }
         allAnswered = RecognizePiece(audio, splitter.PercentAfter(number)) && allAnswered;
     }
-    return allAnswered ? BatchOutcome::Done : BatchOutcome::Failed;
+    return allAnswered ? BatchOutcome::Done : BatchOutcome::Unheard;
 }
 
 bool BatchFileJob::RecognizePiece(const QString& audio, int percent) {

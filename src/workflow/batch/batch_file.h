@@ -36,7 +36,8 @@ struct BatchPiece {
     int percent = 0;
 };
 
-enum class BatchOutcome { Done, Stopped, Failed };
+// Unheard: converted, but the engine did not answer for every piece.
+enum class BatchOutcome { Done, Stopped, Failed, Unheard };
 
 // Turns one file into its text and subtitles, on a worker.
 //
