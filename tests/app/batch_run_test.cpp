@@ -98,6 +98,61 @@ TEST_F(BatchRunning, EachRowOwnsItsResultsAndReplacesNoOthers) {
     EXPECT_EQ(app.CurrentPage(), 9);
 }
 
+TEST_F(BatchRunning, ASourceQueuedAgainReplacesItsOwnResultsEvenOnceTheListHasForgottenThem) {
+    HearLetters();
+    const QString first = Recording("1/会议.wav", 1, 1000);
+    const QString second = Recording("2/会议.wav", 1, 2000);
+    Open();
+    DropFiles(Queue(), {first, first, second});
+    RunToTheEnd();
+    EXPECT_THAT(Queue()->ColumnTexts(QueueColumn::kName), ElementsAre("会议", "会议", "会议(2)"));
+    EXPECT_EQ(Result("会议.txt"), "  B");
+    EXPECT_EQ(Result("会议(2).txt"), "  C");
+
+    app.dialogs.ExpectMessage("您确认清空内容吗");
+    app.ChooseMenuItem("批量操作", "清空列表");
+    DropFiles(Queue(), {second, first});
+    RunToTheEnd();
+    EXPECT_THAT(Queue()->ColumnTexts(QueueColumn::kName), ElementsAre("会议(2)", "会议"));
+    EXPECT_EQ(Result("会议(2).txt"), "D");
+    EXPECT_EQ(Result("会议.txt"), "  E");
+    EXPECT_EQ(QDir(Output({})).entryList({"*.txt"}).size(), 2);
+}
+
+TEST_F(BatchRunning, ARunThatFailsOrIsStoppedLeavesTheCompleteResultsOfAnEarlierOne) {
+    // Three pieces a run. The second run's middle piece is not heard; the third run stops in its middle one.
+    cloud.OnRecognition([this](const RecognitionRequest& request) -> CloudServices::Answer {
+        if (request.index == 4) {
+            return std::nullopt;
+        }
+        if (request.index == 7) {
+            gate.Wait(request.closing);
+        }
+        return QString(QChar('A' + request.index));
+    });
+    Open();
+    DropFiles(Queue(), {Recording("a.wav", 60)});
+    RunToTheEnd();
+    EXPECT_EQ(Result("a.txt"), "AB\r\n  C");
+
+    Choose(0, "队列中");
+    RunToTheEnd();
+    EXPECT_THAT(Statuses(), ElementsAre(kUnheard));
+    EXPECT_EQ(Result("a.txt"), "AB\r\n  C");
+    Choose(0, "队列中");
+    app.Click("按钮23");
+    WaitForRequests(8);
+    app.Click("按钮23");
+    gate.Open();
+    WaitUntilIdle();
+    EXPECT_THAT(Statuses(), ElementsAre(kQueued));
+    EXPECT_EQ(Result("a.txt"), "AB\r\n  C");
+
+    RunToTheEnd();
+    EXPECT_THAT(Statuses(), ElementsAre(kDone));
+    EXPECT_EQ(Result("a.txt"), "IJ\r\n  K");
+}
+
 TEST_F(BatchRunning, AFileThatConvertedButWasNotHeardIsToldFromABrokenOneAndWaitsForTheUser) {
     const QString speech = app.folder.Write("speech.wav", BytesOf(kShortSpeech.Path()));
     const struct {

@@ -75,8 +75,10 @@ BatchOutcome BatchFileJob::Run() {
     if (needs_.abort.stop_requested()) {
         return BatchOutcome::Stopped;
     }
-    // An attempt that won nothing leaves the results of an earlier one alone.
-    if (outcome != BatchOutcome::Done && texts_.join(QString()).isEmpty()) {
+    // An attempt that is not complete leaves the results of an earlier one alone; without them, it keeps what
+    // it heard, if anything.
+    const bool earlier = HasResults(file_.folders.resultTextFolder + '/' + file_.name);
+    if (outcome != BatchOutcome::Done && (earlier || texts_.join(QString()).isEmpty())) {
         return outcome;
     }
     const bool written = WriteResults();
@@ -131,12 +133,17 @@ bool BatchFileJob::WriteResults() const {
     if (!CreateFolder(file_.folders.resultTextFolder)) {
         return false;
     }
+    const auto write = [this](const QString& path, const QString& text) {
+        const bool written = WriteTextFile(path, text);
+        if (written) {
+            NoteResultSource(path, file_.source);
+        }
+        return written;
+    };
     const QString stem = file_.folders.resultTextFolder + '/' + file_.name;
-    const bool text =
-        WriteTextFile(stem + (file_.writeDoc ? kDocResult : kTextResult), file_.indent + batchText_);
-    const bool subtitles =
-        file_.subtitleSeconds == 0 ||
-        WriteTextFile(stem + kSubtitleResult, ClockedSubtitles(texts_, file_.subtitleSeconds));
+    const bool text = write(stem + (file_.writeDoc ? kDocResult : kTextResult), file_.indent + batchText_);
+    const bool subtitles = file_.subtitleSeconds == 0 ||
+                           write(stem + kSubtitleResult, ClockedSubtitles(texts_, file_.subtitleSeconds));
     return text && subtitles;
 }
 

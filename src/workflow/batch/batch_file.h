@@ -58,7 +58,8 @@ public:
 
     BatchFileJob(BatchFile file, Needs needs) : file_(std::move(file)), needs_(std::move(needs)) {}
 
-    // Done only when every piece was answered and the results are on disk.
+    // Done only when every piece was answered and the results are on disk. Only such a run replaces results
+    // that an earlier one left.
     BatchOutcome Run();
 
 private:
