@@ -98,8 +98,9 @@ TEST_F(BatchRunning, EachRowOwnsItsResultsAndReplacesNoOthers) {
     EXPECT_EQ(app.CurrentPage(), 9);
 }
 
-TEST_F(BatchRunning, ASourceQueuedAgainReplacesItsOwnResultsEvenOnceTheListHasForgottenThem) {
+TEST_F(BatchRunning, ASourceQueuedAgainReplacesItsOwnResultsAndPiecesEvenOnceTheListHasForgottenThem) {
     HearLetters();
+    app.ini.Write("监控关键词", "A|B|C|D|E");
     const QString first = Recording("1/会议.wav", 1, 1000);
     const QString second = Recording("2/会议.wav", 1, 2000);
     Open();
@@ -116,6 +117,24 @@ TEST_F(BatchRunning, ASourceQueuedAgainReplacesItsOwnResultsEvenOnceTheListHasFo
     EXPECT_THAT(Queue()->ColumnTexts(QueueColumn::kName), ElementsAre("会议(2)", "会议"));
     EXPECT_EQ(Result("会议(2).txt"), "D");
     EXPECT_EQ(Result("会议.txt"), "  E");
+    EXPECT_EQ(QDir(Output({})).entryList({"*.txt"}).size(), 2);
+
+    const auto pieceFolders = [&] {
+        return QDir(app.folder.Path("Temp")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    };
+    EXPECT_EQ(pieceFolders().size(), 2) << pieceFolders().join(' ').toStdString();
+    ASSERT_EQ(Hits()->RowCount(), 5);
+    for (int hit = 0; hit < Hits()->RowCount(); ++hit) {
+        EXPECT_EQ(PeakOf(BytesOf(Hits()->CellText(hit, 5))), hit == 2 || hit == 3 ? 2000 : 1000) << hit;
+    }
+
+    // Cut by seconds now, for subtitles.
+    app.Close();
+    app.ini.Write("批量记忆1", "开启");
+    Open();
+    Choose(1, "队列中");
+    RunToTheEnd();
+    EXPECT_EQ(pieceFolders().size(), 2) << pieceFolders().join(' ').toStdString();
     EXPECT_EQ(QDir(Output({})).entryList({"*.txt"}).size(), 2);
 }
 

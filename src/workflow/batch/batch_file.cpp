@@ -1,12 +1,14 @@
 #include "workflow/batch/batch_file.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <chrono>
 
 #include "core/files.h"
+#include "core/paths.h"
 #include "core/scratch_folder.h"
 #include "workflow/batch/result_names.h"
 #include "workflow/loading/paragraphs.h"
@@ -50,6 +52,13 @@ void KeepConvertedAudio(const QString& wav, const QString& stem, const std::stop
         target = stem + '(' + QString::number(number) + ").wav";
     }
     QFile::rename(wav, target);
+}
+
+// Found again by the source's full path. The other pages' folders of the same name stay apart.
+QString SourcePieceFolder(const QString& source, const QString& temp, PieceLength length) {
+    const QByteArray key =
+        QCryptographicHash::hash(QFile::encodeName(source), QCryptographicHash::Sha1).toHex().left(8);
+    return PieceFolder('/' + GetFileName(source).left(kLongestFolderStem) + ".wav", temp, length) + '-' + key;
 }
 
 // Asked before anything is sent, so that no text is heard only to be thrown away.
@@ -96,17 +105,21 @@ BatchOutcome BatchFileJob::SplitAndRecognizeBatchFile(const QString& wav, PieceL
     if (splitter.PieceCount() < 1 || !CreateFolder(temp)) {
         return BatchOutcome::Failed;
     }
-    QTemporaryDir folder(PieceFolder('/' + file_.name.left(kLongestFolderStem) + ".wav", temp, length) +
-                         "-XXXXXX");
-    // The keyword hits play their pieces from here.
-    folder.setAutoRemove(false);
+    // The keyword hits play their pieces from here, until the source is cut again, either way.
+    PieceLength otherWay = length;
+    otherWay.seconds = length.BySeconds() ? 0 : 1;
+    QDir(SourcePieceFolder(file_.source, temp, otherWay)).removeRecursively();
+    const QString folder = SourcePieceFolder(file_.source, temp, length);
+    if (!splitter.RecreateFolder(folder)) {
+        return BatchOutcome::Failed;
+    }
     bool allAnswered = true;
     for (int number = 1; number <= splitter.PieceCount(); ++number) {
         if (needs_.abort.stop_requested() || !needs_.isWanted()) {
             return BatchOutcome::Stopped;
         }
-        const QString audio = PiecePath(folder.path(), number);
-        if (!folder.isValid() || !splitter.WritePiece(number, audio, needs_.abort)) {
+        const QString audio = PiecePath(folder, number);
+        if (!splitter.WritePiece(number, audio, needs_.abort)) {
             return BatchOutcome::Failed;
         }
         allAnswered = RecognizePiece(audio, splitter.PercentAfter(number)) && allAnswered;

@@ -42,7 +42,8 @@ enum class BatchOutcome { Done, Stopped, Failed, Unheard };
 // Turns one file into its text and subtitles, on a worker.
 //
 // The other pages convert and split under the source's name too, at any time. So the audio is recognised from
-// a copy that nobody else knows, and every conversion has a piece folder that is never used again.
+// a copy that nobody else knows, and each source has a piece folder of its own, replaced when it is converted
+// again.
 class BatchFileJob {
 public:
     struct Needs {
