@@ -12,6 +12,7 @@ using QueueStatus::kDone;
 using QueueStatus::kFailed;
 using QueueStatus::kQueued;
 using QueueStatus::kRecognizing;
+using QueueStatus::kUnheard;
 using testing::ElementsAre;
 
 class BatchRunning : public BatchApp {};
@@ -42,7 +43,7 @@ TEST_F(BatchRunning, AMixedQueueEndsWithTrueStatusesAndEveryOutput) {
                               [&] { EXPECT_EQ(app.desktop.shutDowns, 0); });
     RunToTheEnd();
 
-    EXPECT_EQ(Statuses(), QStringList(7, kDone) + QStringList(4, kFailed));
+    EXPECT_EQ(Statuses(), QStringList(7, kDone) + QStringList(3, kFailed) + QStringList{kUnheard});
     EXPECT_EQ(Saved(QueueColumn::kStatus), Statuses());
     EXPECT_EQ(app.desktop.shutDowns, 1);
     EXPECT_EQ(app.Text("按钮23"), "开始转换");
@@ -86,7 +87,7 @@ TEST_F(BatchRunning, EachRowOwnsItsResultsAndReplacesNoOthers) {
     cloud.AlwaysHear(std::nullopt);
     Choose(0, "队列中");
     RunToTheEnd();
-    EXPECT_THAT(Statuses(), ElementsAre(kFailed, kDone));
+    EXPECT_THAT(Statuses(), ElementsAre(kUnheard, kDone));
     EXPECT_EQ(Result("会议(2).txt"), "C");
 
     Choose(1, "打开文本");
@@ -95,6 +96,119 @@ TEST_F(BatchRunning, EachRowOwnsItsResultsAndReplacesNoOthers) {
     DoubleClickCell(Queue(), 1);
     EXPECT_EQ(proofread.value(0), QVariantList({"   B", second}));
     EXPECT_EQ(app.CurrentPage(), 9);
+}
+
+TEST_F(BatchRunning, ASourceQueuedAgainReplacesItsOwnResultsAndPiecesEvenOnceTheListHasForgottenThem) {
+    HearLetters();
+    app.ini.Write("监控关键词", "A|B|C|D|E");
+    const QString first = Recording("1/会议.wav", 1, 1000);
+    const QString second = Recording("2/会议.wav", 1, 2000);
+    Open();
+    DropFiles(Queue(), {first, first, second});
+    RunToTheEnd();
+    EXPECT_THAT(Queue()->ColumnTexts(QueueColumn::kName), ElementsAre("会议", "会议", "会议(2)"));
+    EXPECT_EQ(Result("会议.txt"), "  B");
+    EXPECT_EQ(Result("会议(2).txt"), "  C");
+
+    app.dialogs.ExpectMessage("您确认清空内容吗");
+    app.ChooseMenuItem("批量操作", "清空列表");
+    DropFiles(Queue(), {second, first});
+    RunToTheEnd();
+    EXPECT_THAT(Queue()->ColumnTexts(QueueColumn::kName), ElementsAre("会议(2)", "会议"));
+    EXPECT_EQ(Result("会议(2).txt"), "D");
+    EXPECT_EQ(Result("会议.txt"), "  E");
+    EXPECT_EQ(QDir(Output({})).entryList({"*.txt"}).size(), 2);
+
+    const auto pieceFolders = [&] {
+        return QDir(app.folder.Path("Temp")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    };
+    EXPECT_EQ(pieceFolders().size(), 2) << pieceFolders().join(' ').toStdString();
+    ASSERT_EQ(Hits()->RowCount(), 5);
+    for (int hit = 0; hit < Hits()->RowCount(); ++hit) {
+        EXPECT_EQ(PeakOf(BytesOf(Hits()->CellText(hit, 5))), hit == 2 || hit == 3 ? 2000 : 1000) << hit;
+    }
+
+    // Cut by seconds now, for subtitles.
+    app.Close();
+    app.ini.Write("批量记忆1", "开启");
+    Open();
+    Choose(1, "队列中");
+    RunToTheEnd();
+    EXPECT_EQ(pieceFolders().size(), 2) << pieceFolders().join(' ').toStdString();
+    EXPECT_EQ(QDir(Output({})).entryList({"*.txt"}).size(), 2);
+}
+
+TEST_F(BatchRunning, ARunThatFailsOrIsStoppedLeavesTheCompleteResultsOfAnEarlierOne) {
+    // Three pieces a run. The second run's middle piece is not heard; the third run stops in its middle one.
+    cloud.OnRecognition([this](const RecognitionRequest& request) -> CloudServices::Answer {
+        if (request.index == 4) {
+            return std::nullopt;
+        }
+        if (request.index == 7) {
+            gate.Wait(request.closing);
+        }
+        return QString(QChar('A' + request.index));
+    });
+    Open();
+    DropFiles(Queue(), {Recording("a.wav", 60)});
+    RunToTheEnd();
+    EXPECT_EQ(Result("a.txt"), "AB\r\n  C");
+
+    Choose(0, "队列中");
+    RunToTheEnd();
+    EXPECT_THAT(Statuses(), ElementsAre(kUnheard));
+    EXPECT_EQ(Result("a.txt"), "AB\r\n  C");
+    Choose(0, "队列中");
+    app.Click("按钮23");
+    WaitForRequests(8);
+    app.Click("按钮23");
+    gate.Open();
+    WaitUntilIdle();
+    EXPECT_THAT(Statuses(), ElementsAre(kQueued));
+    EXPECT_EQ(Result("a.txt"), "AB\r\n  C");
+
+    RunToTheEnd();
+    EXPECT_THAT(Statuses(), ElementsAre(kDone));
+    EXPECT_EQ(Result("a.txt"), "IJ\r\n  K");
+}
+
+TEST_F(BatchRunning, AFileThatConvertedButWasNotHeardIsToldFromABrokenOneAndWaitsForTheUser) {
+    const QString speech = app.folder.Write("speech.wav", BytesOf(kShortSpeech.Path()));
+    const struct {
+        const char* engine;
+        // Makes the next attempt heard.
+        std::function<void()> mend;
+    } cases[]{
+        {"云知声", [&] { cloud.AlwaysHear("好"); }},
+        // The local recogniser refuses every language but English.
+        {"讯飞", [&] { app.Click("选择框21"); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.engine);
+        cloud.AlwaysHear(std::nullopt);
+        app.ini.Write("默认引擎", test.engine);
+        Open();
+        DropFiles(Queue(), {speech, app.folder.Write("corrupt.mp3", "no sound")});
+        Choose(0, "重要");
+        RunToTheEnd();
+        EXPECT_THAT(Statuses(), ElementsAre(kUnheard, kFailed));
+        app.Close();
+
+        Open();
+        const qsizetype sent = cloud.Recognitions().size();
+        RunToTheEnd();
+        EXPECT_THAT(Statuses(), ElementsAre(kUnheard, kFailed));
+        EXPECT_EQ(cloud.Recognitions().size(), sent);
+        test.mend();
+        Choose(0, "队列中");
+        RunToTheEnd();
+        EXPECT_THAT(Statuses(), ElementsAre(kDone, kFailed));
+        EXPECT_THAT(Saved(QueueColumn::kRemark), ElementsAre("重要", ""));
+        EXPECT_NE(Result("speech.txt"), "(none)");
+        app.dialogs.ExpectMessage("您确认清空内容吗");
+        app.ChooseMenuItem("批量操作", "清空列表");
+        app.Close();
+    }
 }
 
 TEST_F(BatchRunning, AStopQueuesTheRowAgainKeepsItsTextAndRunsNoEndAction) {

@@ -178,7 +178,7 @@ TEST_F(MeetingTest, AFailedRequestNamesItsAudioAndAFailedTranslationKeepsTheWord
     ChooseItem(Find(settings, "被转语言框1"), "英语");
     Launch(settings);
     ASSERT_TRUE(AwaitRows(1));
-    EXPECT_EQ(List().Row(0).texts.first(3), QStringList({"00:00:10", "/", "/"}));
+    EXPECT_EQ(List().Row(0).texts.first(3), QStringList({"00:00:10", "识别失败", "/"}));
     EXPECT_EQ(FormatOfFile(List().CellText(0, 3)), kMono8k);
     EXPECT_EQ(app.Title(), "Vormeli—识别失败");
     const QImage announcement = OpenWindow("QuorinLyricsWindow")->grab().toImage();
@@ -194,7 +194,45 @@ TEST_F(MeetingTest, AFailedRequestNamesItsAudioAndAFailedTranslationKeepsTheWord
     ASSERT_TRUE(AwaitTitle(""));
     EXPECT_TRUE(app.Text("编辑框7").startsWith("你好"));
     EXPECT_EQ(app.Text("编辑框3"),
-              QString("你好").repeated(List().RowCount() - List().ColumnTexts(1).count("/")));
+              QString("你好").repeated(List().RowCount() - List().ColumnTexts(1).count("识别失败")));
+}
+
+TEST_F(MeetingTest, AFailedRowIsAGapThatNoTextTakesForWords) {
+    cloud.OnRecognition([](const RecognitionRequest& request) {
+        return request.index == 1 ? CloudServices::Answer() : "你好";
+    });
+    Open("云知声");
+    Record();
+    ASSERT_TRUE(AwaitRows(4));
+    Stop();
+    ASSERT_TRUE(AwaitIdle());
+    const QStringList texts = List().ColumnTexts(1);
+    const int gap = int(texts.indexOf("识别失败"));
+    ASSERT_GE(gap, 0);
+    EXPECT_EQ(texts.count("你好"), texts.size() - 1);
+    EXPECT_EQ(List().CellText(gap, 2), "/");
+    EXPECT_EQ(FormatOfFile(List().CellText(gap, 3)), kStereo8k);
+    EXPECT_EQ(SavedText(Folder()), QString("你好").repeated(texts.size() - 1));
+
+    const auto exported = [&](const QString& item, const QString& name, const char* extension) {
+        app.dialogs.ExpectFiles({app.folder.Path(name)});
+        app.ChooseMenuItem("右键", item);
+        return ReadTextFile(app.folder.Path(name + extension)).value_or("(none)");
+    };
+    const QString text = exported("导出文本", "text", ".txt");
+    EXPECT_FALSE(text.contains("识别失败"));
+    EXPECT_EQ(text.count("你好"), texts.size() - 1);
+    const QString subtitles = exported("字幕文件", "subtitles", ".srt");
+    EXPECT_FALSE(subtitles.contains("识别失败"));
+    EXPECT_EQ(subtitles.count(" --> "), texts.size());
+    // The table is the list as it stands, gap and all.
+    EXPECT_TRUE(exported("导出表格", "table", ".xls").contains("<td>识别失败</td>"));
+
+    // What the user writes in its place is words like any other.
+    DoubleClickCell(&List(), gap, 1);
+    Type(app.Find("编辑框"), "补上");
+    QTest::keyClick(app.Find("编辑框"), Qt::Key_Return);
+    EXPECT_TRUE(exported("导出文本", "corrected", ".txt").contains("补上"));
 }
 
 TEST_F(MeetingTest, ClosingInMidMeetingSavesTheWordsThatHaveArrived) {

@@ -40,7 +40,7 @@ TEST(SegmentCutter, CutsOnTheSampleAndTakesEachSettingAtItsMoment) {
 
 TEST(SegmentResult, SilenceAndUnrecognisedSoundShowByEngineAndSource) {
     using enum RecordingSource;
-    enum What { Silence, LastSilence, Off, LastOff };
+    enum What { Silence, LastSilence, Off, LastOff, Failed };
     const struct {
         Engine engine;
         RecordingSource source;
@@ -58,13 +58,15 @@ TEST(SegmentResult, SilenceAndUnrecognisedSoundShowByEngineAndSource) {
         {Engine::Ibm, Computer, Off, "01:01:01|/|/|"},
         {Engine::SinoVoice, Microphone, LastOff, "01:01:01||甲|"},
         {Engine::Iflytek, Microphone, Off, "01:01:01|/|/|1.wav"},
+        {Engine::Baidu, Microphone, Failed, "01:01:01|识别失败|/|1.wav"},
+        {Engine::SinoVoice, Microphone, Failed, "01:01:01|识别失败|/|1.wav"},
     };
     for (const auto& test : cases) {
-        const bool recognize = test.what == Silence || test.what == LastSilence;
+        const bool recognize = test.what == Silence || test.what == LastSilence || test.what == Failed;
         const SegmentResult result{
             .segment = {"1.wav", 3661, "甲", recognize, test.what == LastSilence || test.what == LastOff},
             .timer = &RecordTimerFor(test.source, test.engine),
-            .words = recognize ? std::optional(QString()) : std::nullopt};
+            .words = recognize && test.what != Failed ? std::optional(QString()) : std::nullopt};
         EXPECT_EQ(result.Row() ? result.Row()->texts.join('|') : "none", test.row)
             << result.timer->name << test.what;
     }

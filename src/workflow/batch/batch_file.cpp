@@ -1,12 +1,14 @@
 #include "workflow/batch/batch_file.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <chrono>
 
 #include "core/files.h"
+#include "core/paths.h"
 #include "core/scratch_folder.h"
 #include "workflow/batch/result_names.h"
 #include "workflow/loading/paragraphs.h"
@@ -52,6 +54,13 @@ void KeepConvertedAudio(const QString& wav, const QString& stem, const std::stop
     QFile::rename(wav, target);
 }
 
+// Found again by the source's full path. The other pages' folders of the same name stay apart.
+QString SourcePieceFolder(const QString& source, const QString& temp, PieceLength length) {
+    const QByteArray key =
+        QCryptographicHash::hash(QFile::encodeName(source), QCryptographicHash::Sha1).toHex().left(8);
+    return PieceFolder('/' + GetFileName(source).left(kLongestFolderStem) + ".wav", temp, length) + '-' + key;
+}
+
 // Asked before anything is sent, so that no text is heard only to be thrown away.
 bool CanTakeResults(const QString& folder) {
     QTemporaryFile probe(folder + "/.probe-XXXXXX");
@@ -75,8 +84,10 @@ BatchOutcome BatchFileJob::Run() {
     if (needs_.abort.stop_requested()) {
         return BatchOutcome::Stopped;
     }
-    // An attempt that won nothing leaves the results of an earlier one alone.
-    if (outcome != BatchOutcome::Done && texts_.join(QString()).isEmpty()) {
+    // An attempt that is not complete leaves the results of an earlier one alone; without them, it keeps what
+    // it heard, if anything.
+    const bool earlier = HasResults(file_.folders.resultTextFolder + '/' + file_.name);
+    if (outcome != BatchOutcome::Done && (earlier || texts_.join(QString()).isEmpty())) {
         return outcome;
     }
     const bool written = WriteResults();
@@ -94,22 +105,26 @@ BatchOutcome BatchFileJob::SplitAndRecognizeBatchFile(const QString& wav, PieceL
     if (splitter.PieceCount() < 1 || !CreateFolder(temp)) {
         return BatchOutcome::Failed;
     }
-    QTemporaryDir folder(PieceFolder('/' + file_.name.left(kLongestFolderStem) + ".wav", temp, length) +
-                         "-XXXXXX");
-    // The keyword hits play their pieces from here.
-    folder.setAutoRemove(false);
+    // The keyword hits play their pieces from here, until the source is cut again, either way.
+    PieceLength otherWay = length;
+    otherWay.seconds = length.BySeconds() ? 0 : 1;
+    QDir(SourcePieceFolder(file_.source, temp, otherWay)).removeRecursively();
+    const QString folder = SourcePieceFolder(file_.source, temp, length);
+    if (!splitter.RecreateFolder(folder)) {
+        return BatchOutcome::Failed;
+    }
     bool allAnswered = true;
     for (int number = 1; number <= splitter.PieceCount(); ++number) {
         if (needs_.abort.stop_requested() || !needs_.isWanted()) {
             return BatchOutcome::Stopped;
         }
-        const QString audio = PiecePath(folder.path(), number);
-        if (!folder.isValid() || !splitter.WritePiece(number, audio, needs_.abort)) {
+        const QString audio = PiecePath(folder, number);
+        if (!splitter.WritePiece(number, audio, needs_.abort)) {
             return BatchOutcome::Failed;
         }
         allAnswered = RecognizePiece(audio, splitter.PercentAfter(number)) && allAnswered;
     }
-    return allAnswered ? BatchOutcome::Done : BatchOutcome::Failed;
+    return allAnswered ? BatchOutcome::Done : BatchOutcome::Unheard;
 }
 
 bool BatchFileJob::RecognizePiece(const QString& audio, int percent) {
@@ -131,12 +146,17 @@ bool BatchFileJob::WriteResults() const {
     if (!CreateFolder(file_.folders.resultTextFolder)) {
         return false;
     }
+    const auto write = [this](const QString& path, const QString& text) {
+        const bool written = WriteTextFile(path, text);
+        if (written) {
+            NoteResultSource(path, file_.source);
+        }
+        return written;
+    };
     const QString stem = file_.folders.resultTextFolder + '/' + file_.name;
-    const bool text =
-        WriteTextFile(stem + (file_.writeDoc ? kDocResult : kTextResult), file_.indent + batchText_);
-    const bool subtitles =
-        file_.subtitleSeconds == 0 ||
-        WriteTextFile(stem + kSubtitleResult, ClockedSubtitles(texts_, file_.subtitleSeconds));
+    const bool text = write(stem + (file_.writeDoc ? kDocResult : kTextResult), file_.indent + batchText_);
+    const bool subtitles = file_.subtitleSeconds == 0 ||
+                           write(stem + kSubtitleResult, ClockedSubtitles(texts_, file_.subtitleSeconds));
     return text && subtitles;
 }
 

@@ -36,12 +36,14 @@ struct BatchPiece {
     int percent = 0;
 };
 
-enum class BatchOutcome { Done, Stopped, Failed };
+// Unheard: converted, but the engine did not answer for every piece.
+enum class BatchOutcome { Done, Stopped, Failed, Unheard };
 
 // Turns one file into its text and subtitles, on a worker.
 //
 // The other pages convert and split under the source's name too, at any time. So the audio is recognised from
-// a copy that nobody else knows, and every conversion has a piece folder that is never used again.
+// a copy that nobody else knows, and each source has a piece folder of its own, replaced when it is converted
+// again.
 class BatchFileJob {
 public:
     struct Needs {
@@ -57,7 +59,8 @@ public:
 
     BatchFileJob(BatchFile file, Needs needs) : file_(std::move(file)), needs_(std::move(needs)) {}
 
-    // Done only when every piece was answered and the results are on disk.
+    // Done only when every piece was answered and the results are on disk. Only such a run replaces results
+    // that an earlier one left.
     BatchOutcome Run();
 
 private:

@@ -34,6 +34,7 @@ constexpr std::array kStatusPictures{
     StatusPicture{QueueStatus::kRecognizing, "row-sound"},
     StatusPicture{QueueStatus::kDone, "row-done"},
     StatusPicture{QueueStatus::kFailed, "engine-fault"},
+    StatusPicture{QueueStatus::kUnheard, "engine-fault"},
     StatusPicture{QueueStatus::kNoPath, "engine-fault"},
 };
 

@@ -28,6 +28,8 @@ const char* StatusAfter(BatchOutcome outcome) {
             return QueueStatus::kDone;
         case BatchOutcome::Stopped:
             return QueueStatus::kQueued;
+        case BatchOutcome::Unheard:
+            return QueueStatus::kUnheard;
         default:
             return QueueStatus::kFailed;
     }

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "core/paths.h"
+#include "platform/source_note.h"
 #include "workflow/batch/queue_row.h"
 
 namespace vormeli {
@@ -40,15 +41,33 @@ QSet<QString> ClaimedNames(const QList<ListRow>& rows) {
     return names;
 }
 
-bool HasResults(const QString& stem) {
-    return std::ranges::any_of(std::array{kTextResult, kDocResult, kSubtitleResult},
-                               [&](const char* extension) { return QFileInfo(stem + extension).isFile(); });
+constexpr std::array kResults{kTextResult, kDocResult, kSubtitleResult};
+
+// Empty when no row of the source has claimed one.
+QString NameClaimedFor(const QList<ListRow>& rows, const QString& source) {
+    const auto claimant = std::ranges::find_if(
+        rows, [&](const ListRow& row) { return row.itemValue == kClaimed && SourceOf(row) == source; });
+    return claimant == rows.end() || source.isEmpty() ? QString() : NameOf(*claimant);
 }
 
-QString FreeName(const QList<ListRow>& rows, const QString& wanted, const QString& folder) {
+bool AreResultsOf(const QString& stem, const QString& source) {
+    return std::ranges::all_of(kResults, [&](const char* extension) {
+        const QString path = stem + extension;
+        return !QFileInfo(path).isFile() || NotedSource(path) == source;
+    });
+}
+
+QString FreeName(const QList<ListRow>& rows, const ListRow& claimant, const QString& folder) {
+    const QString source = SourceOf(claimant);
+    if (const QString own = NameClaimedFor(rows, source); !own.isEmpty()) {
+        return own;
+    }
     const QSet<QString> claimed = ClaimedNames(rows);
+    const QString wanted = PlainName(claimant);
     QString name = wanted;
-    for (int number = 2; claimed.contains(name.toCaseFolded()) || HasResults(folder + '/' + name); ++number) {
+    for (int number = 2; claimed.contains(name.toCaseFolded()) ||
+                         (HasResults(folder + '/' + name) && !AreResultsOf(folder + '/' + name, source));
+         ++number) {
         name = wanted + '(' + QString::number(number) + ')';
     }
     return name;
@@ -59,15 +78,28 @@ QString FreeName(const QList<ListRow>& rows, const QString& wanted, const QStrin
 ListRow ClaimResultName(const QList<ListRow>& rows, int row, const QString& resultFolder) {
     ListRow claimant = rows[row];
     if (claimant.itemValue != kClaimed) {
-        claimant.texts[QueueColumn::kName] = FreeName(rows, PlainName(claimant), resultFolder);
+        claimant.texts[QueueColumn::kName] = FreeName(rows, claimant, resultFolder);
         claimant.itemValue = kClaimed;
     }
     return claimant;
 }
 
+bool HasResults(const QString& stem) {
+    return std::ranges::any_of(kResults,
+                               [&](const char* extension) { return QFileInfo(stem + extension).isFile(); });
+}
+
+void NoteResultSource(const QString& path, const QString& source) {
+    // Where it cannot be noted, the source's next results take a name of their own instead.
+    NoteSource(path, source);
+}
+
 QString ResultName(const QList<ListRow>& rows, int row) {
     if (rows.value(row).itemValue == kClaimed) {
         return NameOf(rows[row]);
+    }
+    if (const QString own = NameClaimedFor(rows, SourceOf(rows.value(row))); !own.isEmpty()) {
+        return own;
     }
     const QString name = GetFileName(SourceOf(rows.value(row)));
     return ClaimedNames(rows).contains(name.toCaseFolded()) ? QString() : name;

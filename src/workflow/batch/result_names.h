@@ -1,7 +1,9 @@
 #pragma once
 
 // A row's results are named after its name column. Once a row has claimed a name, which its item value
-// records, the files of that name are its own to replace; no other file is ever written over.
+// records, the files of that name are its own to replace; no other file is ever written over. Rows of one
+// source share its name, and results that note the source as theirs are its own too, after the list has
+// forgotten them.
 
 #include <QList>
 #include <QString>
@@ -14,8 +16,13 @@ constexpr const char* kTextResult = ".txt";
 constexpr const char* kDocResult = ".doc";
 constexpr const char* kSubtitleResult = ".srt";
 
-// The row with a name that no other results have, in the queue or in the folder.
+// The row with a name that no other source's results have, in the queue or in the folder.
 ListRow ClaimResultName(const QList<ListRow>& rows, int row, const QString& resultFolder);
+
+// Whether there are any under `stem`, a path without an extension.
+bool HasResults(const QString& stem);
+// For each result file once it is written.
+void NoteResultSource(const QString& path, const QString& source);
 
 // The name under which to look for the row's results; empty when what is there belongs to another row.
 QString ResultName(const QList<ListRow>& rows, int row);

@@ -68,7 +68,7 @@ void MeetingPage::ShowRecordingListMenu(QMenu* menu, QAction* recognize, const Q
 }
 
 void MeetingPage::ArrangeRecordingText() {
-    emit TranscriptProofreadingRequested(RecordingTranscript(results_->List().Rows(), Speakers::Omitted), {});
+    emit TranscriptProofreadingRequested(RecordingTranscript(results_->HeardRows(), Speakers::Omitted), {});
 }
 
 void MeetingPage::ExportRecordingListXls() {
@@ -78,16 +78,19 @@ void MeetingPage::ExportRecordingListXls() {
 }
 
 void MeetingPage::ExportRecordingListDocument() {
-    emit TranscriptExportRequested(RecordingTranscript(results_->List().Rows(), Speakers::Named));
+    emit TranscriptExportRequested(RecordingTranscript(results_->HeardRows(), Speakers::Named));
 }
 
 void MeetingPage::ExportRecordingListText() {
-    needs_.exporter.ExportText(ExportKind::Text, RecordingListText(results_->List().Rows()),
+    needs_.exporter.ExportText(ExportKind::Text, RecordingListText(results_->HeardRows()),
                                subjectEdit_->text());
 }
 
 void MeetingPage::ExportRecordingListSrt() {
-    const QStringList texts = results_->List().ColumnTexts(RecordingColumn::kText);
+    QStringList texts;
+    for (const ListRow& row : results_->HeardRows()) {
+        texts << row.texts.value(RecordingColumn::kText);
+    }
     needs_.exporter.ExportText(ExportKind::Subtitles,
                                ClockedSubtitles(texts, IntegerValue(options_->Interval())));
 }

@@ -50,7 +50,11 @@ void RecordingResults::Show(const SegmentResult& result) {
     if (const std::optional<ListRow> row = result.Row()) {
         const QScrollBar* bar = list_->verticalScrollBar();
         const bool following = bar->value() == bar->maximum();
-        audioOfRow_[list_->AppendRow(*row)] = result.segment.path;
+        const RowId id = list_->AppendRow(*row);
+        audioOfRow_[id] = result.segment.path;
+        if (result.RecognitionFailed()) {
+            unheardRows_.insert(id);
+        }
         if (following) {
             list_->ScrollToRow(list_->RowCount() - 1);
         }
@@ -61,9 +65,21 @@ void RecordingResults::Show(const SegmentResult& result) {
     }
 }
 
+QList<ListRow> RecordingResults::HeardRows() const {
+    QList<ListRow> rows = list_->Rows();
+    for (int row = 0; row < rows.size(); ++row) {
+        QString& text = rows[row].texts[RecordingColumn::kText];
+        if (unheardRows_.contains(list_->IdOf(row)) && text == kUnheardMark) {
+            text.clear();
+        }
+    }
+    return rows;
+}
+
 void RecordingResults::ClearRows() {
     list_->Clear();
     audioOfRow_.clear();
+    unheardRows_.clear();
 }
 
 void RecordingResults::ClearTexts() {
@@ -142,6 +158,7 @@ void RecordingResults::AddPageSwitch() {
 void RecordingResults::RemoveRow(RowId id) {
     list_->RemoveRow(list_->IndexOf(id));
     audioOfRow_.erase(id);
+    unheardRows_.erase(id);
 }
 
 bool RecordingResults::ConfirmClearing() const {

@@ -3,6 +3,7 @@
 #include <QTabWidget>
 
 #include <map>
+#include <set>
 
 #include "audio/player/playback.h"
 #include "core/text_backup.h"
@@ -26,6 +27,8 @@ public:
     void Arrange();
 
     ListView& List() const { return *list_; }
+    // The rows as words: a failed request's mark, unless the user has written over it, is no text.
+    QList<ListRow> HeardRows() const;
     QString LiveText() const { return liveBox_->Text(); }
     void RestoreBackup() { liveBox_->SetText(backup_.Read()); }
 
@@ -56,6 +59,7 @@ private:
     TextBox* untranslatedBox_;
     // Every row's segment; only some rows name theirs in a cell.
     std::map<RowId, QString> audioOfRow_;
+    std::set<RowId> unheardRows_;
     TextBackup backup_;
 };
 

@@ -40,8 +40,9 @@ std::optional<ListRow> SegmentResult::Row() const {
     if (!segment.recognize) {
         return RowWithoutRecognition(segment, timer->unrecognized);
     }
+    // Unlike a segment recorded without recognition, it shows as a gap, and keeps its audio.
     if (!words) {
-        return RowOf(segment, kNothing, kNothing, true);
+        return RowOf(segment, kUnheardMark, kNothing, true);
     }
     const SegmentWorker& worker = timer->worker;
     if (words->isEmpty() && !worker.deliversEmptyText && !IsSinoVoiceFinish(*this)) {

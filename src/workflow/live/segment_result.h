@@ -10,6 +10,9 @@
 
 namespace vormeli {
 
+// The text of a row whose request failed. It stands where words would, but none were heard.
+constexpr const char* kUnheardMark = "识别失败";
+
 struct SegmentResult {
     Segment segment;
     const SegmentRecordTimer* timer = nullptr;
