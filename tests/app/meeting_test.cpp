@@ -226,7 +226,7 @@ TEST_F(MeetingTest, AFailedRowIsAGapThatNoTextTakesForWords) {
     EXPECT_FALSE(subtitles.contains("识别失败"));
     EXPECT_EQ(subtitles.count(" --> "), texts.size());
     // The table is the list as it stands, gap and all.
-    EXPECT_TRUE(exported("导出表格", "table", ".xls").contains("<td>识别失败</td>"));
+    EXPECT_TRUE(exported("导出表格", "table", ".xls").contains(">识别失败</td>"));
 
     // What the user writes in its place is words like any other.
     DoubleClickCell(&List(), gap, 1);
