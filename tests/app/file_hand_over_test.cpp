@@ -1,6 +1,8 @@
 #include <QSlider>
 #include <QTabWidget>
+#include <QTest>
 
+#include "core/code_page.h"
 #include "core/files.h"
 #include "core/text.h"
 #include "file_panel_fixture.h"
@@ -11,6 +13,8 @@
 #include "toolkit/list/list_view.h"
 #include "workflow/segments/segment_panel.h"
 #include "workspace/editor/proof_edit.h"
+#include "workspace/lists/result_columns.h"
+#include "workspace/lists/segment_text_file.h"
 
 namespace vormeli::test {
 namespace {
@@ -124,13 +128,50 @@ TEST_F(FileHandOver, ItsRowsJoinTheSegmentListAndLeaveThePanelsOwnAlone) {
     app.Click("选择框8");
     held = 'a';
     PickAndAnswer(Lettered("long.wav", "abc"), "切割完成");
-    ASSERT_TRUE(WaitUntil([&] { return Segments()->ColumnTexts(2).contains("c"); }));
+    ASSERT_TRUE(WaitUntil([&] { return Segments()->ColumnTexts(SegmentColumn::kText).contains("c"); }));
     gate.Open();
     Settle();
 
     EXPECT_EQ(Segments()->Row(0).texts, own);
     EXPECT_THAT(Segments()->ColumnTexts(1).mid(first), ElementsAre("", "0：0：26", "0：0：53", "0：1：0"));
-    EXPECT_THAT(Segments()->ColumnTexts(2).mid(first), ElementsAre("w", "a", "b", "c"));
+    EXPECT_THAT(Segments()->ColumnTexts(SegmentColumn::kText).mid(first), ElementsAre("w", "a", "b", "c"));
+    const QString pieces = app.folder.Path("Temp/long_按长度分割/");
+    EXPECT_THAT(Segments()->ColumnTexts(SegmentColumn::kAudio).mid(first + 1),
+                ElementsAre(pieces + "1.wav", pieces + "2.wav", pieces + "3.wav"));
+    for (const int column : {SegmentColumn::kLastBlock, SegmentColumn::kStart}) {
+        EXPECT_THAT(Segments()->ColumnTexts(column).mid(first), testing::Each(QString()));
+    }
+}
+
+TEST_F(FileHandOver, AWholeFilesRowKeepsTheAudioThatWasSentForTheListsCommands) {
+    Start();
+    Pick(Lettered("short.wav", "w"));
+    Settle();
+    const QString prepared = app.Text("编辑框5");
+    const QByteArray sent = BytesOf(prepared);
+    ASSERT_TRUE(cloud.Recognitions().value(0).audio == sent);
+    const QString audio = Segments()->CellText(0, SegmentColumn::kAudio);
+    EXPECT_NE(audio, prepared);
+    // A namesake takes the place of the prepared file, but not that of the row's audio.
+    Pick(Lettered("other/short.wav", "v"));
+    Settle();
+    EXPECT_TRUE(BytesOf(audio) == sent);
+
+    app.ClickToolbar("速录听打");
+    ClickCell(Segments(), 0);
+    QTest::keyClick(Segments(), Qt::Key_W, Qt::AltModifier);
+    QWidget* window = OpenWindow("速录修正窗口");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(TextOf(Find(window, "编辑框1")), "w");
+    Click(Find(window, "单选框2"));
+    Click(Find(window, "按钮1"));
+    ASSERT_TRUE(WaitUntil([&] { return TextOf(Find(window, "编辑框2")) == "w"; }));
+    EXPECT_TRUE(cloud.Recognitions().last().audio == sent);
+    Type(Find(window, "编辑框2"), "改过");
+    Click(Find(window, "按钮2"));
+    EXPECT_EQ(Segments()->CellText(0, SegmentColumn::kText), "改过");
+    EXPECT_EQ(DecodeGbk(BytesOf(SegmentTextFile(audio))), "改过");
+    EXPECT_FALSE(FileExists(SegmentTextFile(prepared)));
 }
 
 TEST_F(FileHandOver, AMeetingsRecordingIsNamedOnASegmentPanelThatHoldsNone) {

@@ -13,6 +13,7 @@
 #include "support/sound_server.h"
 #include "support/test_audio.h"
 #include "workflow/loading/load_texts.h"
+#include "workspace/lists/result_columns.h"
 
 namespace vormeli::test {
 namespace {
@@ -408,7 +409,11 @@ TEST_F(FilePanelTest, AnUnconvertedFileGoesOutAsItIsUntilTheConvertButtonIsUsed)
     Settle();
     ASSERT_EQ(cloud.Recognitions().size(), 1);
     EXPECT_TRUE(cloud.Recognitions().first().audio == BytesOf(mp3));
-    EXPECT_EQ(rows.value(0).value(1).toStringList(), (QStringList{"", "", "字"}));
+    // The row's audio is a lasting copy, beside which an edited text does not land among the user's files.
+    const QStringList cells = rows.value(0).value(1).toStringList();
+    EXPECT_EQ(cells.value(SegmentColumn::kText), "字");
+    EXPECT_FALSE(cells.value(SegmentColumn::kAudio).startsWith(app.folder.Path("my a")));
+    EXPECT_TRUE(BytesOf(cells.value(SegmentColumn::kAudio)) == BytesOf(mp3));
 
     app.dialogs.ExpectMessage("您的文件需要进行转换");
     app.dialogs.ExpectMessage("转换成功，是否立即开始识别？");
@@ -437,8 +442,8 @@ TEST_F(FilePanelTest, FastModeListsStampsAndRecognisesItsOwnRows) {
 
     ASSERT_EQ(rows.size(), 4);
     // Each piece is 26.73 seconds long, whatever the interval says, and the last one is cut short.
-    EXPECT_EQ(rows[1][1].toStringList(),
-              (QStringList{"2", "0：0：53", "", app.folder.Path("Temp/talk_按长度分割/2.wav")}));
+    EXPECT_EQ(rows[1][1].toStringList(), (QStringList{"2", "0：0：53", "", "", "", "", "",
+                                                      app.folder.Path("Temp/talk_按长度分割/2.wav")}));
     EXPECT_EQ(rows[3][1].toStringList().at(1), "0：1：26");
     EXPECT_THAT(texts,
                 testing::UnorderedElementsAre(QVariantList{rows[0][0], "a"}, QVariantList{rows[1][0], "b"},

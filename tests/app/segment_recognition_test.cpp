@@ -256,14 +256,24 @@ TEST_F(Segments, AnotherPageCannotChangeTheLoadedAudioAndItsRowsAreNeverCut) {
     Load(WriteTalk(2));
     ASSERT_TRUE(WriteWholeFile(app.Text("文件地址编辑框"), WavBytes(kMono8k, Talk(4, 5, kMono8k))));
     auto* panel = app.Window()->findChild<SegmentPanel*>();
-    panel->AddPieceRow(7, {"1", "0：0：50", "", "/pieces/1.wav"});
+    panel->AddPieceRow(7, {"1", "0：0：50", "", "", "", "", "", "/pieces/1.wav"});
     panel->SetPieceText(7, "120个人");
-    panel->AddPieceRow(8, {"", "", "200"});
+    panel->AddPieceRow(8, {"2", "0：1：40", "", "", "", "", "", "/pieces/2.wav"});
+    panel->AddPieceRow(9, {"", "", "", "", "", "", "200", "/whole/1.wav"});
     Recognize();
-    EXPECT_THAT(Texts(), ElementsAre(Said(0), Said(1), "", ""));
-    EXPECT_EQ(List()->CellText(2, 2), "120个人");
-    EXPECT_GT(List()->columnWidth(2), 300);
+    EXPECT_THAT(Texts(), ElementsAre(Said(0), Said(1), "120个人", "", "200"));
+    EXPECT_EQ(Asked().size(), 2);
+    EXPECT_LT(List()->columnWidth(2), 100);
     EXPECT_EQ(app.Title(), "Vormeli—识别完成");
+
+    // Lists saved when such rows kept their text beside the time stamp still show it.
+    EditCell(4, SegmentColumn::kLastBlock, "旧的文字");
+    app.dialogs.ExpectFiles({app.folder.Path("list")});
+    Choose("导出配置");
+    app.dialogs.ExpectFiles({app.folder.Path("list.dat")});
+    Choose("导入配置");
+    EXPECT_EQ(List()->CellText(4, 2), "旧的文字");
+    EXPECT_GT(List()->columnWidth(2), 300);
 
     const QSignalSpy proofread(panel, &SegmentPanel::TranscriptProofreadingRequested);
     Choose("文字校对[F9]");

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QTcpServer>
 
+#include <atomic>
 #include <future>
 
 #include "support/loopback_server.h"
@@ -46,6 +47,24 @@ TEST(HttpTransferTest, GivesUpOnASilentServer) {
     server.Hold();
     EXPECT_EQ(PerformHttpTransfer({.url = server.Url(), .stallTimeout = 50ms}).failure,
               HttpFailure::NoAnswer);
+}
+
+TEST(HttpTransferTest, GivesUpOnAServerThatOnlyTricklesUnlessAbortedFirst) {
+    LoopbackServer server;
+    server.Route("GET", "/", {.body = QByteArray(8, 'x'), .trickle = 1500ms});
+    const HttpTransferResult slow = PerformHttpTransfer({.url = server.Url(), .stallTimeout = 2s});
+    EXPECT_EQ(slow.failure, HttpFailure::BrokenAnswer);
+    EXPECT_LT(slow.body.size(), 8);
+
+    std::stop_source stop;
+    std::atomic<qint64> received = 0;
+    const HttpTransfer patient{.url = server.Url(),
+                               .onProgress = [&](qint64 bytes, qint64) { received = bytes; }};
+    auto trickling = std::async(std::launch::async, PerformHttpTransfer, patient, stop.get_token());
+    EXPECT_TRUE(WaitUntil([&] { return received > 0; }));
+    stop.request_stop();
+    EXPECT_EQ(trickling.get().failure, HttpFailure::Aborted);
+    EXPECT_LT(received, 8);
 }
 
 TEST(HttpTransferTest, AbortEndsAHandshakeAndAWaitForTheAnswer) {

@@ -4,6 +4,7 @@
 
 #include <QUrlQuery>
 
+#include <condition_variable>
 #include <future>
 #include <map>
 #include <mutex>
@@ -50,6 +51,14 @@ ServedRequest Describe(const httplib::Request& request) {
     return served;
 }
 
+// False when the server closes first.
+bool Pause(std::chrono::milliseconds pause, const std::stop_token& closing) {
+    std::mutex mutex;
+    std::condition_variable_any never;
+    std::unique_lock lock(mutex);
+    return !never.wait_for(lock, closing, pause, [] { return false; }) && !closing.stop_requested();
+}
+
 void Send(const Reply& reply, const std::stop_token& closing, httplib::Response& response) {
     response.status = reply.status;
     for (auto header = reply.headers.begin(); header != reply.headers.end(); ++header) {
@@ -63,7 +72,13 @@ void Send(const Reply& reply, const std::stop_token& closing, httplib::Response&
         }
         return written && reply.ending == Reply::Ending::Endless && !closing.stop_requested();
     };
-    if (reply.ending == Reply::Ending::Whole) {
+    if (reply.trickle.count() > 0) {
+        response.set_content_provider(reply.body.size(), type,
+                                      [reply, closing](size_t offset, size_t, httplib::DataSink& sink) {
+                                          return (offset == 0 || Pause(reply.trickle, closing)) &&
+                                                 sink.write(reply.body.constData() + offset, 1);
+                                      });
+    } else if (reply.ending == Reply::Ending::Whole) {
         response.set_content(reply.body.toStdString(), type);
     } else if (reply.ending == Reply::Ending::Endless) {
         response.set_chunked_content_provider(

@@ -5,6 +5,7 @@
 #include <QMultiMap>
 #include <QString>
 
+#include <chrono>
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -39,6 +40,8 @@ struct Reply {
     QByteArray contentType = "application/octet-stream";
     QMultiMap<QByteArray, QByteArray> headers;
     Ending ending = Ending::Whole;
+    // When set, the body goes out a byte at a time, this long apart.
+    std::chrono::milliseconds trickle{};
 };
 
 // An HTTP server on a free loopback port. Every request has a thread of its own, and any thread may call it.

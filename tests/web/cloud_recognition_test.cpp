@@ -114,7 +114,11 @@ TEST_F(CloudRecognitionTest, ReadsRepliesByTheirStructure) {
         {Google, false, R"({"results":[7]})", {}},
         {Baidu, false, R"({"err_no":0,"result":[""]})", ""},
         {Baidu, false, R"({"err_no":0})", {}},
-        {SinoVoice, false, "<R><Text>a</Text><Text>b</Text></R>", "a"},
+        {SinoVoice, false, "<R><ResCode>Success</ResCode><Text>a</Text><Text>b</Text></R>", "a"},
+        {SinoVoice, false, "<R><Text>a</Text><ResCode> Success </ResCode></R>", "a"},
+        {SinoVoice, false, "<R><ResCode>Success</ResCode><ResultCount>0</ResultCount></R>", ""},
+        {SinoVoice, false, "<R><Text>a</Text><ResCode>Failed</ResCode></R>", {}},
+        {SinoVoice, false, "<R><Text>a</Text><Text>b</Text></R>", {}},
         {SinoVoice, false, "<R><ResCode>Success</ResCode><Text>cut", {}},
     };
     for (const auto& one : cases) {

@@ -17,12 +17,16 @@ namespace vormeli {
 
 namespace {
 
-qint64 BytesPerPiece(const WavHeader& header, PieceLength length) {
-    if (!length.BySeconds()) {
-        return std::min(length.bytes, kMaxWavFileSize);
-    }
+// A stray byte at the end of the data, or a piece length that is not a whole number of frames, would shift
+// every sample after it into the wrong channel or byte.
+qint64 WholeFrames(const WavHeader& header, qint64 bytes) {
     const qint64 frame = std::max(header.blockAlign, 1);
-    return header.BytesIn(length.seconds) / frame * frame;
+    return bytes / frame * frame;
+}
+
+qint64 BytesPerPiece(const WavHeader& header, PieceLength length) {
+    return WholeFrames(header, length.BySeconds() ? header.BytesIn(length.seconds)
+                                                  : std::min(length.bytes, kMaxWavFileSize));
 }
 
 }  // namespace
@@ -53,7 +57,7 @@ WavSplitter::WavSplitter(const QString& source, PieceLength length)
     } else if (pieceBytes_ <= 0) {
         pieceCount_ = kSplitNoPieceLength;
     } else {
-        const qint64 count = (header_.dataSize + pieceBytes_ - 1) / pieceBytes_;
+        const qint64 count = (WholeFrames(header_, header_.dataSize) + pieceBytes_ - 1) / pieceBytes_;
         pieceCount_ = static_cast<int>(std::clamp<qint64>(count, 1, std::numeric_limits<int>::max()));
     }
 }
@@ -72,11 +76,13 @@ bool WavSplitter::WritePiece(int number, const QString& target, std::stop_token 
     if (number < 1 || number > pieceCount_ || IsSameFile(file_.fileName(), target)) {
         return false;
     }
-    if (header_.declaredDataSize < pieceBytes_) {
+    // A copy only of a file whose data is all there, in whole frames.
+    if (header_.declaredDataSize < pieceBytes_ &&
+        header_.declaredDataSize == WholeFrames(header_, header_.dataSize)) {
         return WriteWorkingCopy(target, {}, file_, 0, file_.size(), abort);
     }
     const qint64 position = header_.bytes.size() + (number - 1) * pieceBytes_;
-    const qint64 count = std::min(pieceBytes_, file_.size() - position);
+    const qint64 count = WholeFrames(header_, std::min(pieceBytes_, file_.size() - position));
     QByteArray header = header_.bytes;
     PatchWavHeaderSizes(header, count);
     return count >= 0 && WriteWorkingCopy(target, header, file_, position, count, abort);

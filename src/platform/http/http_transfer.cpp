@@ -115,6 +115,11 @@ private:
         SetLogin(CURLOPT_PROXYUSERNAME, CURLOPT_PROXYPASSWORD, transfer_.proxyLogin);
         Set(CURLOPT_CONNECTTIMEOUT_MS, long(transfer_.connectTimeout.count()));
         Set(CURLOPT_TIMEOUT_MS, long(transfer_.totalTimeout.count()));
+        // A server that trickles a byte now and then never stalls, yet gives nothing; libcurl counts in
+        // seconds.
+        const auto slowSeconds = std::chrono::ceil<std::chrono::seconds>(transfer_.stallTimeout);
+        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Set(CURLOPT_LOW_SPEED_TIME, long(std::max<std::chrono::seconds::rep>(slowSeconds.count(), 1)));
         Set(CURLOPT_NOSIGNAL, 1L);
         // Lets a slow name look-up finish on its own instead of holding up an abort.
         Set(CURLOPT_QUICK_EXIT, 1L);

@@ -57,7 +57,7 @@ struct HttpTransfer {
     HttpSession* session = nullptr;
 
     std::chrono::milliseconds connectTimeout = std::chrono::seconds(30);
-    // The longest time in which no byte moves in either direction.
+    // The longest time in which no byte moves in either direction, or less than a byte a second does.
     std::chrono::milliseconds stallTimeout = std::chrono::seconds(60);
     std::chrono::milliseconds totalTimeout = std::chrono::hours(1);
     qint64 bodyLimit = kHttpBodyLimit;

@@ -37,23 +37,29 @@ QString SignedHeaders(const Services::SinoVoice& account, const QDateTime& now) 
         .join("\r\n");
 }
 
-// Further texts are other candidates for the same speech. A success without any is silence.
+// Further texts are other candidates for the same speech. A text counts only once the reply's code says that
+// it is a success, wherever in the reply that code stands; a success without any text is silence.
 std::optional<QString> ReadResult(const QByteArray& reply) {
     QXmlStreamReader xml(reply.trimmed());
+    std::optional<QString> text;
     bool success = false;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) {
             continue;
         }
-        if (xml.name() == u"Text") {
-            const QString text = xml.readElementText();
-            return xml.hasError() ? std::nullopt : std::optional(text);
-        }
-        if (xml.name() == u"ResCode") {
+        if (xml.name() == u"Text" && !text) {
+            text = xml.readElementText();
+        } else if (xml.name() == u"ResCode") {
             success = xml.readElementText().trimmed() == "Success";
             if (!success) {
-                break;
+                return std::nullopt;
             }
+        }
+        if (xml.hasError()) {
+            return std::nullopt;
+        }
+        if (success && text) {
+            return text;
         }
     }
     return success && !xml.hasError() ? std::optional(QString()) : std::nullopt;

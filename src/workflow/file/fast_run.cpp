@@ -34,9 +34,9 @@ QList<QStringList> ListSplitPieces(const QString& folder, int count, bool stampe
                                    const WavSplitter& splitter) {
     QList<QStringList> rows;
     for (int number = 1; number <= count; ++number) {
-        rows.append({QString::number(number),
-                     stamped ? TimeStamp(PieceEndSeconds(splitter, number)) : QString(), QString(),
-                     PiecePath(folder, number)});
+        rows.append(PieceRowCells(QString::number(number),
+                                  stamped ? TimeStamp(PieceEndSeconds(splitter, number)) : QString(), {},
+                                  PiecePath(folder, number)));
     }
     return rows;
 }

@@ -1,11 +1,14 @@
 #include "workflow/file/file_run.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
 
 #include "core/files.h"
+#include "core/paths.h"
+#include "workspace/lists/result_columns.h"
 
 namespace vormeli {
 
@@ -21,6 +24,17 @@ std::chrono::milliseconds WaitBeforePiece(Engine engine) {
 
 }  // namespace
 
+QStringList PieceRowCells(const QString& number, const QString& stamp, const QString& text,
+                          const QString& audio) {
+    QStringList cells(SegmentColumn::kAudio + 1);
+    cells[SegmentColumn::kNumber] = number;
+    // Where the piece ends in the recording.
+    cells[SegmentColumn::kFirstBlock] = stamp;
+    cells[SegmentColumn::kText] = text;
+    cells[SegmentColumn::kAudio] = audio;
+    return cells;
+}
+
 FileRun::FileRun(const FileNeeds& needs, FileOrder order, Job job, Callbacks callbacks)
     : needs_(needs),
       order_(std::move(order)),
@@ -33,9 +47,26 @@ RunOutcome FileRun::RecognizeWholeFile() {
     if (!FileExists(audio.Path())) {
         return {.unusable = true};
     }
-    Deliver(1, needs_.recognizer.RecognizeFile(audio.Path(), needs_.engineChoice.Current(), job_.AbortToken(),
-                                               {.unconverted = order_.audio.channels == 0}));
+    const std::optional<QString> text =
+        needs_.recognizer.RecognizeFile(audio.Path(), needs_.engineChoice.Current(), job_.AbortToken(),
+                                        {.unconverted = order_.audio.channels == 0});
+    if (callbacks_.onAudioKept && text && !text->isEmpty()) {
+        callbacks_.onAudioKept(KeepAudio(audio.Path()));
+    }
+    Deliver(1, text);
     return outcome_;
+}
+
+// The row goes on naming it, and edits to the row's text are written beside it: so it is neither the prepared
+// file, which the next namesake replaces and whose folder may hold results, nor the user's own.
+QString FileRun::KeepAudio(const QString& sent) const {
+    constexpr int kLongestStem = 50;
+    const QString stem = GetFileName(order_.audio.source).left(kLongestStem);
+    QTemporaryDir folder(PieceFolder('/' + stem + ".wav", tempFolder_, order_.cut.length) + "-XXXXXX");
+    const QString kept = folder.path() + '/' + GetFileName(sent, true);
+    const bool made = folder.isValid() && LinkOrCopy(sent, kept, job_.AbortToken());
+    folder.setAutoRemove(!made);
+    return made ? kept : QString();
 }
 
 RunOutcome FileRun::SplitAndRecognizeFile(std::mutex& pieceFolders) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -22,6 +24,11 @@ struct FileOrder {
     std::optional<PieceTexts> kept;
 };
 
+// The cells of a segment-list row for a piece of the file panel's, which has no span of its own: its text and
+// audio stand where those of a span do, so that the list's commands find them.
+QStringList PieceRowCells(const QString& number, const QString& stamp, const QString& text,
+                          const QString& audio);
+
 // One recognition of one file, on a worker. The callbacks are called on that worker.
 class FileRun {
 public:
@@ -32,6 +39,9 @@ public:
         std::function<void(int piece, const QString& text)> onText;
         std::function<void(const QString& text)> onTranslation;
         std::function<void(int percent)> onProgress;
+        // Set for a whole file whose text makes a row of the segment list. Called before a text that is not
+        // empty, with a lasting copy of the audio that was sent, or an empty path when none could be made.
+        std::function<void(const QString& audio)> onAudioKept;
     };
 
     FileRun(const FileNeeds& needs, FileOrder order, Job job, Callbacks callbacks);
@@ -44,6 +54,7 @@ private:
     bool OpenStore(const PieceStore& store, const WavSplitter& splitter) const;
     void RecognizePieces(const PieceStore& store, WavSplitter& splitter, const QString& scratchFolder);
     void Deliver(int piece, const std::optional<QString>& text);
+    QString KeepAudio(const QString& sent) const;
 
     const FileNeeds& needs_;
     FileOrder order_;

@@ -113,10 +113,10 @@ void FileRunner::RecognizeWholeFile(const FileOrder& order) {
     const Engine engine = needs_.engineChoice.Current().ServingEngine();
     const WholeFileDriver driver = kWholeFileDrivers.at(static_cast<std::size_t>(engine));
     emit TitleStatusChanged(driver.startWord);
-    const auto showText = [this, driver](const QString& text) {
+    const auto showText = [this, driver](const QString& text, const QString& audio) {
         view_.results->Result().Append(text);
         if (driver.listsText && !text.isEmpty()) {
-            emit PieceRowAdded(++lastRowKey_, {QString(), QString(), text});
+            emit PieceRowAdded(++lastRowKey_, PieceRowCells({}, {}, text, audio));
         }
     };
     job_ = workers_.Compute(
@@ -125,8 +125,12 @@ void FileRunner::RecognizeWholeFile(const FileOrder& order) {
             callbacks.wantsTranslation = [&] {
                 return driver.translates && view_.results->WantsTranslation();
             };
+            QString keptAudio;
+            if (driver.listsText) {
+                callbacks.onAudioKept = [&](const QString& audio) { keptAudio = audio; };
+            }
             callbacks.onText = [&](int, const QString& text) {
-                job.Post([showText, text] { showText(text); });
+                job.Post([showText, text, keptAudio] { showText(text, keptAudio); });
             };
             return FileRun(needs_, order, job, callbacks).RecognizeWholeFile();
         },

@@ -50,8 +50,7 @@ public:
     bool IsBusy() const override;
     void PrepareToClose() override;
 
-    // The file panel's rows; see FilePanel::PieceRowAdded. A text goes into column 2 if its row is still
-    // there.
+    // The file panel's rows; see FilePanel::PieceRowAdded. A text goes into its row if that is still there.
     void AddPieceRow(int key, const QStringList& cells) { views_->AddPieceRow(key, cells); }
     void SetPieceText(int key, const QString& text) { views_->SetPieceText(key, text); }
     void ClearProgress() { bar_->ClearProgressBar(); }

@@ -15,6 +15,7 @@ namespace vormeli {
 
 namespace {
 
+// Where lists saved by earlier versions keep the text of the file panel's rows.
 constexpr int kPieceTextColumn = SegmentColumn::kLastBlock;
 constexpr int kBlockWidth = 72;
 constexpr int kPieceTextWidth = 420;
@@ -67,16 +68,17 @@ void SegmentViews::SetRows(const QList<ListRow>& rows) {
 }
 
 void SegmentViews::FitColumnsToRows() {
-    MakeRoomForPieces(std::ranges::any_of(list_->Rows(), [](const ListRow& row) { return !SpanOfRow(row); }));
+    MakeRoomForPieces(std::ranges::any_of(list_->Rows(), [](const ListRow& row) {
+        return !SpanOfRow(row) && !row.texts.value(kPieceTextColumn).isEmpty();
+    }));
 }
 
 void SegmentViews::AddPieceRow(int key, const QStringList& cells) {
     pieceRows_.insert(key, list_->AppendRow({cells}));
-    MakeRoomForPieces(true);
 }
 
 void SegmentViews::SetPieceText(int key, const QString& text) {
-    list_->SetCellText(list_->IndexOf(pieceRows_.value(key)), kPieceTextColumn, text);
+    list_->SetCellText(list_->IndexOf(pieceRows_.value(key)), SegmentColumn::kText, text);
 }
 
 void SegmentViews::MakeRoomForPieces(bool wanted) {

@@ -20,7 +20,8 @@ public:
 
     // Replaces every row, the file panel's too.
     void SetRows(const QList<ListRow>& rows);
-    // The file panel's rows keep their text in a column that otherwise holds a short number.
+    // Rows of the file panel's from a list saved by earlier versions keep their text in a column that
+    // otherwise holds a short number.
     void FitColumnsToRows();
     void AddPieceRow(int key, const QStringList& cells);
     void SetPieceText(int key, const QString& text);

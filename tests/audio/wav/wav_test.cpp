@@ -147,6 +147,30 @@ TEST_F(WavTest, ATruncatedFileSplitsIntoWhatIsThere) {
     EXPECT_EQ(BytesOf(run.Path("piece.wav")), Stereo(samples.mid(1000, 500)));
 }
 
+TEST_F(WavTest, EveryPieceHoldsWholeFramesWhereTheDataEndsInPartOfOne) {
+    QByteArray strayByte = Stereo(samples.first(1500)) + '\x7f';
+    strayByte.replace(4, 4, U32(strayByte.size() - 8)).replace(40, 4, U32(3001));
+    const struct {
+        QByteArray source;
+        qint64 pieceBytes;
+        int pieces;
+        Samples last;
+    } cases[] = {
+        {strayByte, 2000, 2, samples.mid(1000, 500)},
+        {Stereo(samples.first(1501)), 2000, 2, samples.mid(1000, 500)},
+        {Stereo(samples.first(1001)), 2000, 1, samples.first(1000)},
+        {Stereo(samples.first(1501)), 855'360, 1, samples.first(1500)},
+        {wav.left(44 + 3003), 2000, 2, samples.mid(1000, 500)},
+    };
+    for (const auto& [source, pieceBytes, pieces, last] : cases) {
+        ASSERT_EQ(SplitWavFile(run.Write("a.wav", source), run.Path(), {.bytes = pieceBytes}), pieces);
+        EXPECT_EQ(BytesOf(Piece("a_按长度分割", pieces)), Stereo(last))
+            << source.size() << " by " << pieceBytes;
+    }
+    EXPECT_EQ(SplitWavFile(run.Path("a.wav"), run.Path(), {.bytes = 2001}), 2);
+    EXPECT_EQ(BytesOf(Piece("a_按长度分割", 1)), Stereo(samples.first(1000)));
+}
+
 TEST_F(WavTest, PositionsBeyondTwoGigabytesAreReached) {
     constexpr qint64 kFar = 4'000'000'000;
     const Samples tail = CountingSignal(500, 1);
