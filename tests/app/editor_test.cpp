@@ -319,6 +319,12 @@ TEST_F(EditorTest, TheToolbarFormatsTheSelectionAndFollowsIt) {
 TEST_F(EditorTest, SizesComeFromTheBoxItsButtonsAndTheMenu) {
     Open();
     Type(&Editor(), "abcdef");
+    // The editor starts at a size that the list lacks; a step goes to the entry beside it.
+    Editor().Select(0, 0);
+    Click("按钮44");
+    EXPECT_EQ(SizeAt(1), 16);
+    ClickTool(6);
+
     Editor().Select(2, 3);
     ChooseItem(Find("组合框2"), "12");
     Menu("放大字体");
@@ -341,6 +347,19 @@ TEST_F(EditorTest, SizesComeFromTheBoxItsButtonsAndTheMenu) {
             Click(button);
         }
         EXPECT_EQ(SizeAt(5), end);
+    }
+
+    const auto stepFrom = [&](const QString& start, const char* button) {
+        Editor().selectAll();
+        Type(Find<QComboBox>("组合框2")->lineEdit(), start);
+        QTest::keyClick(Find("组合框2"), Qt::Key_Return);
+        Editor().Select(0, 0);
+        Click(button);
+        return SizeAt(1);
+    };
+    for (const auto& [start, button, end] :
+         {std::tuple{"15", "按钮45", 14}, {"5", "按钮44", 8}, {"100", "按钮45", 72}, {"14", "按钮44", 16}}) {
+        EXPECT_EQ(stepFrom(start, button), end) << start << button;
     }
 }
 
