@@ -246,6 +246,15 @@ TEST_F(EditorTest, CustomKeysApplyAtOnceSurviveARestartAndCanBeReset) {
     Page().ProofreadText({}, Audio());
     QWidget* window = openKeysPage();
     QTest::keyClick(test::Find(window, "编辑框2"), Qt::Key_P);
+    // A modifier alone would join every hotkey that it is held for.
+    for (const auto& [key, modifier] : {std::pair{Qt::Key_Alt, Qt::AltModifier},
+                                        {Qt::Key_Control, Qt::ControlModifier},
+                                        {Qt::Key_Shift, Qt::ShiftModifier},
+                                        {Qt::Key_Meta, Qt::MetaModifier}}) {
+        QTest::keyClick(test::Find(window, "编辑框2"), key, modifier);
+        EXPECT_EQ(ini.Read("播放自定义键代码"), "80") << key;
+    }
+    EXPECT_EQ(TextOf(test::Find(window, "编辑框2")), "p");
     QTest::keyClick(test::Find(window, "编辑框3"), Qt::Key_1);
     QTest::keyClick(test::Find(window, "编辑框3"), Qt::Key_Tab);
     window->close();
