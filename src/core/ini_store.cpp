@@ -38,6 +38,14 @@ bool WriteUserIni(const QString& section, const IniValues& values, const QString
     return after == *before || WriteWholeFile(file, after);
 }
 
+bool UserIni::Write(const IniValues& values) const {
+    const bool stored = WriteUserIni(kSection, values, path_);
+    if (report_) {
+        report_(values, stored);
+    }
+    return stored;
+}
+
 QString UserIni::Read(const QString& key, const QString& whenEmpty) const {
     const QString value = Read(key);
     return value.isEmpty() ? whenEmpty : value;

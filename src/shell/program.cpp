@@ -25,7 +25,8 @@ namespace vormeli {
 Program::Program(Environment environment)
     : environment_(std::move(environment)),
       runDirectory_(QFileInfo(environment_.programFile).absolutePath()),
-      ini_(runDirectory_),
+      saveNotice_(environment_.dialogs),
+      ini_(saveNotice_.Store(runDirectory_)),
       services_(LoadServices(runDirectory_)),
       folders_(PrepareOutputFolders(runDirectory_)),
       startTempFolder_(folders_.Get().tempFolder),
@@ -96,6 +97,7 @@ Pages Program::BuildPages() {
         }),
         .synthesis = new SynthesisPage({
             .runDirectory = runDirectory_,
+            .ini = ini_,
             .folders = folders_,
             .preferences = preferences_,
             .services = services_,
@@ -108,6 +110,7 @@ Pages Program::BuildPages() {
         .settings = new SettingsPage({
             .runDirectory = runDirectory_,
             .programFile = environment_.programFile,
+            .ini = ini_,
             .services = services_,
             .folders = folders_,
             .preferences = preferences_,
@@ -119,6 +122,7 @@ Pages Program::BuildPages() {
         }),
         .batch = new BatchPage({
             .runDirectory = runDirectory_,
+            .ini = ini_,
             .folders = folders_,
             .preferences = preferences_,
             .engineChoice = engineChoice_,

@@ -13,6 +13,7 @@
 #include "platform/scratch_sweeper.h"
 #include "shell/contact_window.h"
 #include "shell/pages.h"
+#include "shell/settings/settings_save_notice.h"
 #include "web/translation/translator.h"
 #include "workflow/engine/engine_choice.h"
 #include "workflow/engine/recognizer.h"
@@ -64,6 +65,7 @@ private:
 
     Environment environment_;
     QString runDirectory_;
+    SettingsSaveNotice saveNotice_;
     UserIni ini_;
     Services services_;
     Folders folders_;

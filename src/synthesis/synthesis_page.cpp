@@ -44,9 +44,8 @@ SynthesisPage::SynthesisPage(Needs needs)
       archive_(new TtsArchive({needs_.runDirectory + "/wz.ini", needs_.folders, needs_.converter,
                                needs_.playback, needs_.dialogs, needs_.desktop, needs_.pace},
                               this)),
-      music_(new MusicGroup({UserIni(needs_.runDirectory), needs_.folders, needs_.converter, *archive_,
-                             needs_.dialogs, needs_.pace},
-                            this)) {
+      music_(new MusicGroup(
+          {needs_.ini, needs_.folders, needs_.converter, *archive_, needs_.dialogs, needs_.pace}, this)) {
     inputBox_->setPlaceholderText("在此输入或粘贴文字，选好声音后点击“开始转换”");
     connect(inputBox_, &TextBox::textChanged, this, &SynthesisPage::ShowInputLength);
     OnKeyPress(inputBox_, [this](Hotkey key) { return SelectAllInputText(inputBox_, key); });
@@ -56,7 +55,7 @@ QWidget* SynthesisPage::BuildTop() {
     auto* tabs = new QTabWidget;
     tabs->setObjectName("高级选择夹2");
     for (const SynthesisEngine& engine : SynthesisEngines()) {
-        const Tab tab{&engine, new VoicePanel(engine.panel, UserIni(needs_.runDirectory))};
+        const Tab tab{&engine, new VoicePanel(engine.panel, needs_.ini)};
         tabs->addTab(tab.panel, engine.panel.tab);
         connect(tab.panel, &VoicePanel::StartRequested, this, [this, tab] { StartSynthesis(tab); });
         connect(tab.panel, &VoicePanel::VoiceTestRequested, this, [this, tab] { StartVoiceTest(tab); });

@@ -8,6 +8,7 @@
 
 #include "audio/convert/converter.h"
 #include "audio/player/playback.h"
+#include "core/ini_store.h"
 #include "core/output_folders.h"
 #include "core/pace.h"
 #include "core/preferences.h"
@@ -35,6 +36,7 @@ class SynthesisPage : public Page {
 public:
     struct Needs {
         QString runDirectory;
+        UserIni ini;
         const Folders& folders;
         SharedPreferences& preferences;
         const Services& services;

@@ -246,6 +246,15 @@ TEST_F(EditorTest, CustomKeysApplyAtOnceSurviveARestartAndCanBeReset) {
     Page().ProofreadText({}, Audio());
     QWidget* window = openKeysPage();
     QTest::keyClick(test::Find(window, "编辑框2"), Qt::Key_P);
+    // A modifier alone would join every hotkey that it is held for.
+    for (const auto& [key, modifier] : {std::pair{Qt::Key_Alt, Qt::AltModifier},
+                                        {Qt::Key_Control, Qt::ControlModifier},
+                                        {Qt::Key_Shift, Qt::ShiftModifier},
+                                        {Qt::Key_Meta, Qt::MetaModifier}}) {
+        QTest::keyClick(test::Find(window, "编辑框2"), key, modifier);
+        EXPECT_EQ(ini.Read("播放自定义键代码"), "80") << key;
+    }
+    EXPECT_EQ(TextOf(test::Find(window, "编辑框2")), "p");
     QTest::keyClick(test::Find(window, "编辑框3"), Qt::Key_1);
     QTest::keyClick(test::Find(window, "编辑框3"), Qt::Key_Tab);
     window->close();
@@ -319,6 +328,12 @@ TEST_F(EditorTest, TheToolbarFormatsTheSelectionAndFollowsIt) {
 TEST_F(EditorTest, SizesComeFromTheBoxItsButtonsAndTheMenu) {
     Open();
     Type(&Editor(), "abcdef");
+    // The editor starts at a size that the list lacks; a step goes to the entry beside it.
+    Editor().Select(0, 0);
+    Click("按钮44");
+    EXPECT_EQ(SizeAt(1), 16);
+    ClickTool(6);
+
     Editor().Select(2, 3);
     ChooseItem(Find("组合框2"), "12");
     Menu("放大字体");
@@ -341,6 +356,19 @@ TEST_F(EditorTest, SizesComeFromTheBoxItsButtonsAndTheMenu) {
             Click(button);
         }
         EXPECT_EQ(SizeAt(5), end);
+    }
+
+    const auto stepFrom = [&](const QString& start, const char* button) {
+        Editor().selectAll();
+        Type(Find<QComboBox>("组合框2")->lineEdit(), start);
+        QTest::keyClick(Find("组合框2"), Qt::Key_Return);
+        Editor().Select(0, 0);
+        Click(button);
+        return SizeAt(1);
+    };
+    for (const auto& [start, button, end] :
+         {std::tuple{"15", "按钮45", 14}, {"5", "按钮44", 8}, {"100", "按钮45", 72}, {"14", "按钮44", 16}}) {
+        EXPECT_EQ(stepFrom(start, button), end) << start << button;
     }
 }
 

@@ -1,16 +1,32 @@
 #include <QComboBox>
 #include <QDir>
+#include <QTabWidget>
 #include <QTest>
+#include <QThread>
+
+#include <thread>
 
 #include "core/code_page.h"
 #include "core/output_folders.h"
 #include "harness/app.h"
 #include "platform/scratch_sweeper.h"
+#include "shell/settings/settings_save_notice.h"
 #include "support/full_disk.h"
 
 namespace vormeli::test {
 
 namespace {
+
+constexpr const char* kNotSaved = "保存失败！无法写入设置文件 user.ini";
+
+QWidget* OpenCustomKeys(App& app) {
+    app.ClickToolbar("使用向导");
+    app.Click("按钮16");
+    app.Click("按钮38");
+    QWidget* window = OpenWindow("文稿校对整理使用说明");
+    Find<QTabWidget>(window, "高级选择夹1")->setCurrentIndex(1);
+    return window;
+}
 
 class Settings : public testing::Test {
 protected:
@@ -158,6 +174,112 @@ TEST_F(Settings, TheProxyIsConfirmedOnlyOnceItIsStored) {
     app.ini.Write("代理设置", ":");
     Open();
     EXPECT_FALSE(app.IsTicked("选择框24"));
+}
+
+TEST_F(Settings, EachSettingThatCannotBeStoredSaysSoOnce) {
+    using Opener = std::function<QWidget*(App&)>;
+    const auto page = [](const char* caption) -> Opener {
+        return [caption](App& app) {
+            app.ClickToolbar(caption);
+            return app.Window();
+        };
+    };
+    const Opener news = [](App& app) {
+        app.ClickToolbar("设置");
+        app.Click("图片框4");
+        return OpenWindow("官网公告");
+    };
+    const Opener recording = [](App& app) {
+        app.ClickToolbar("会议录音");
+        app.Click("按钮1");
+        return OpenWindow("录音设置");
+    };
+    const struct {
+        const char* key;
+        Opener open;
+        std::function<void(QWidget*)> change;
+    } settings[]{
+        {"提示音", page("设置"), [](QWidget* window) { Click(Find(window, "选择框14")); }},
+        {"默认引擎", page("录音转文字"), [](QWidget* window) { Click(Find(window, "单选框4")); }},
+        {"批量记忆0", page("批量转换"), [](QWidget* window) { Click(Find(window, "选择框32")); }},
+        {"录音识别间隔", page("速录听打"), [](QWidget* window) { Type(Find(window, "编辑框15"), "20"); }},
+        {"自动下一段", page("速录听打"),
+         [](QWidget* window) { ChooseMenuItem(window, "列表操作", "连续播放[ALT+U]"); }},
+        {"性别", page("文字转语音"), [](QWidget* window) { ChooseItem(Find(window, "组合框1"), "外语"); }},
+        {"进入延迟", page("文字转语音"), [](QWidget* window) { Type(Find(window, "编辑框17"), "3"); }},
+        {"播放自定义键代码", OpenCustomKeys,
+         [](QWidget* window) { QTest::keyClick(Find(window, "编辑框2"), Qt::Key_P); }},
+        {"更新提示", news, [](QWidget* window) { Click(Find(window, "选择框1")); }},
+        {"语音转文字", recording, [](QWidget* window) { Click(Find(window, "选择框1")); }},
+    };
+    for (const auto& setting : settings) {
+        SCOPED_TRACE(setting.key);
+        App fresh;
+        fresh.Start();
+        QWidget* window = setting.open(fresh);
+        ASSERT_TRUE(window);
+        const QByteArray before = BytesOf(fresh.folder.Path("user.ini"));
+        {
+            const FullDisk full(4);
+            fresh.dialogs.ExpectMessage(kNotSaved);
+            setting.change(window);
+            EXPECT_TRUE(fresh.dialogs.AllShown());
+        }
+        EXPECT_EQ(BytesOf(fresh.folder.Path("user.ini")), before);
+    }
+}
+
+// A box that stores every key would otherwise answer each with a message.
+TEST_F(Settings, ABoxThatCannotStoreWhatIsTypedSaysSoOnceUntilAWriteSucceeds) {
+    Open();
+    app.ClickToolbar("批量转换");
+    app.Click("按钮51");
+    QWidget* window = OpenWindow("监控关键词设定（关键词用“|”隔开）");
+    ASSERT_TRUE(window);
+    // As for a user, events flow between two keys.
+    const auto typeKeys = [box = Find(window, "编辑框1")](const QString& keys) {
+        for (const QChar key : keys) {
+            QTest::keyClicks(box, key);
+            QCoreApplication::processEvents();
+        }
+    };
+    {
+        const FullDisk full(4);
+        app.dialogs.ExpectMessage(kNotSaved);
+        typeKeys("deal|refund");
+        // The button answers for itself.
+        app.dialogs.ExpectMessage("应用失败！无法写入设置文件 user.ini");
+        Click(Find(window, "按钮1"));
+    }
+    typeKeys("|late");
+    EXPECT_EQ(app.ini.Read("监控关键词"), "deal|refund|late");
+    {
+        const FullDisk full(4);
+        app.dialogs.ExpectMessage(kNotSaved);
+        typeKeys("|x");
+    }
+    window->close();
+
+    // Another setting is another message, and a click that stores three keys gives one.
+    window = OpenCustomKeys(app);
+    const FullDisk full(4);
+    app.dialogs.ExpectMessage(kNotSaved);
+    app.dialogs.ExpectMessage("恢复默认设置成功！");
+    Click(Find(window, "按钮2"));
+    EXPECT_EQ(app.ini.Read("播放自定义键代码"), "");
+}
+
+TEST_F(Settings, AWriteThatFailsOnAWorkerIsToldOnTheWindowsThread) {
+    SettingsSaveNotice notice(app.dialogs);
+    const UserIni ini = notice.Store(app.folder.Path());
+    const QThread* toldOn = nullptr;
+    app.dialogs.ExpectMessage(kNotSaved, MessageResult::Ok, [&] { toldOn = QThread::currentThread(); });
+    {
+        const FullDisk full(4);
+        std::thread([&] { EXPECT_FALSE(ini.Write("提示音", "开启")); }).join();
+    }
+    ASSERT_TRUE(WaitUntil([&] { return app.dialogs.AllShown(); }));
+    EXPECT_EQ(toldOn, QThread::currentThread());
 }
 
 TEST_F(Settings, ChosenFoldersCountFromTheNextStartAndAResetAtOnce) {

@@ -185,6 +185,16 @@ TEST_F(Update, NeverRunsWhatIsUnsignedAlteredOrCutOff) {
 
 TEST_F(Update, StaysWhenTheNewProgramCannotBeStartedOrSaved) {
     StartOnSettings();
+    {
+        const FullDisk full(4);
+        app.dialogs.ExpectMessage(kQuestion);
+        app.dialogs.ExpectMessage("保存失败！无法写入设置文件 user.ini");
+        app.dialogs.ExpectMessage("无法保存");
+        DoubleClick(app.Find("状态条1"));
+        AwaitMessages();
+    }
+    EXPECT_EQ(app.ini.Read("最新版本"), "");
+    ExpectNothingChanged();
     for (const char* program : {"no program", "#!/bin/sh\nexit 127\n"}) {
         Publish(program);
         ExpectUpdateFails("无法启动");

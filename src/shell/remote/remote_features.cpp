@@ -29,6 +29,7 @@ RemoteFeatures::RemoteFeatures(Needs needs)
     : needs_(std::move(needs)),
       server_(needs_.services.server, needs_.preferences),
       updater_({.programFile = needs_.programFile,
+                .ini = needs_.ini,
                 .updateKey = needs_.services.server.updateKey,
                 .server = server_,
                 .window = needs_.window,

@@ -35,7 +35,6 @@ QString UpdateProgressText(qint64 received, qint64 total, double bytesPerSecond)
 
 Updater::Updater(Needs needs)
     : needs_(std::move(needs)),
-      ini_(QFileInfo(needs_.programFile).absolutePath()),
       publicKey_(QByteArray::fromBase64(needs_.updateKey.toLatin1())),
       versionStatus_(needs_.window.VersionStatus()),
       progressTimer_(new Timer("时钟", needs_.pace, &needs_.window)),
@@ -90,7 +89,7 @@ void Updater::Offer(Trigger trigger, const FileServer::Answer& answer) {
         dialogs.Tell("无法升级：尚未设置校验新版本的公钥，请您到官网重新下载！");
     } else if (dialogs.Confirm("是否立即升级软件到[" + version +
                                "]如果遇到升级失败，请您到官网重新下载,谢谢！")) {
-        ini_.Write({{"是否创建快捷方式", ""}, {"最新版本", version}});
+        needs_.ini.Write({{"是否创建快捷方式", ""}, {"最新版本", version}});
         StartUpdateDownload(trigger, *target);
     }
 }
@@ -170,7 +169,7 @@ void Updater::FinishUpdate(Trigger trigger, const QString& target) {
     if (trigger == Trigger::StatusBar || DesktopShortcutStarts(kShortcutName, needs_.programFile)) {
         CreateProgramShortcut(target);
     }
-    ini_.Write({{"更新提示", "真"}, {kOldVersionKey, needs_.programFile}});
+    needs_.ini.Write({{"更新提示", "真"}, {kOldVersionKey, needs_.programFile}});
     // The ordinary way out, on which every page finishes its files.
     needs_.window.close();
 }

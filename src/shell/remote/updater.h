@@ -29,6 +29,7 @@ class Updater : public QObject {
 public:
     struct Needs {
         QString programFile;
+        UserIni ini;
         // Base64.
         QString updateKey;
         const FileServer& server;
@@ -63,7 +64,6 @@ private:
     void FinishUpdate(Trigger trigger, const QString& target);
 
     Needs needs_;
-    UserIni ini_;
     QByteArray publicKey_;
     State state_ = State::Idle;
     // What the status bar says while no download runs.

@@ -111,7 +111,7 @@ const std::vector<SettingsPage::Setting>& SettingsPage::Settings() {
     return kSettings;
 }
 
-SettingsPage::SettingsPage(Needs needs) : needs_(std::move(needs)), ini_(needs_.runDirectory) {
+SettingsPage::SettingsPage(Needs needs) : needs_(std::move(needs)) {
     QStringList thanks;
     for (const int number : {9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20, 22, 23, 24, 26, 27, 28, 30, 31, 32}) {
         thanks << "图片框" + QString::number(number);
@@ -130,15 +130,15 @@ SettingsPage::SettingsPage(Needs needs) : needs_(std::move(needs)), ini_(needs_.
 
 void SettingsPage::LoadSettings() {
     for (const Setting& setting : Settings()) {
-        const QString stored = setting.key ? ini_.Read(setting.key) : QString();
+        const QString stored = setting.key ? needs_.ini.Read(setting.key) : QString();
         const bool ticked = setting.startsTicked ? stored != setting.whenUnticked
                             : setting.whenTicked ? stored == setting.whenTicked
                                                  : !stored.isEmpty();
         Box(setting.control)->setChecked(ticked);
     }
-    Box("选择框4")->setChecked(!ini_.IsOff("临时目录"));
+    Box("选择框4")->setChecked(!needs_.ini.IsOff("临时目录"));
     // Two empty boxes were once stored as ":", which is no proxy.
-    const QString stored = ini_.Read("代理设置");
+    const QString stored = needs_.ini.Read("代理设置");
     const QString proxy = stored == ":" ? QString() : stored;
     needs_.preferences.Update([&](Preferences& preferences) { preferences.proxyAddress = proxy; });
     Box("选择框24")->setChecked(!proxy.isEmpty());
@@ -146,7 +146,7 @@ void SettingsPage::LoadSettings() {
     OnTutorialTipsChanged(Box("选择框18")->isChecked());
     if (Box("选择框12")->isChecked()) {
         OnDesktopShortcutChanged(true);
-        ini_.WriteSwitch("是否创建快捷方式", false);
+        needs_.ini.WriteSwitch("是否创建快捷方式", false);
     }
 }
 
@@ -160,7 +160,7 @@ QCheckBox* SettingsPage::MakeSettingBox(const Setting& setting) {
     }
     connect(box, &QCheckBox::clicked, this, [this, &setting](bool ticked) {
         if (const char* value = ticked ? setting.whenTicked : setting.whenUnticked; setting.key && value) {
-            ini_.Write(setting.key, value);
+            needs_.ini.Write(setting.key, value);
         }
         if (setting.onClicked) {
             (this->*setting.onClicked)(ticked);
@@ -248,7 +248,7 @@ void SettingsPage::OnDesktopShortcutChanged(bool ticked) {
 
 void SettingsPage::OnUseProxyChanged(bool ticked) {
     if (ticked) {
-        OpenToolWindow(proxyWindow_, ini_, needs_.preferences, needs_.dialogs, this);
+        OpenToolWindow(proxyWindow_, needs_.ini, needs_.preferences, needs_.dialogs, this);
     }
 }
 
@@ -260,7 +260,7 @@ void SettingsPage::ShowFastModeTips(bool ticked) {
 
 void SettingsPage::OnCacheAutoCleanChanged(bool ticked) {
     if (ticked) {
-        OpenToolWindow(cacheWindow_, ini_, needs_.dialogs, this);
+        OpenToolWindow(cacheWindow_, needs_.ini, needs_.dialogs, this);
     }
 }
 

@@ -22,6 +22,7 @@ public:
     struct Needs {
         QString runDirectory;
         QString programFile;
+        UserIni ini;
         const Services& services;
         Folders& folders;
         SharedPreferences& preferences;
@@ -71,7 +72,6 @@ private:
     bool RefusedWhileBusy();
 
     Needs needs_;
-    UserIni ini_;
     QPointer<OutputFoldersWindow> foldersWindow_;
     QPointer<ProxyWindow> proxyWindow_;
     QPointer<FastModeWindow> fastModeWindow_;

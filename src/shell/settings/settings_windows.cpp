@@ -3,6 +3,7 @@
 #include <QFormLayout>
 
 #include "core/files.h"
+#include "shell/settings/settings_save_notice.h"
 #include "toolkit/controls.h"
 #include "toolkit/keys.h"
 #include "toolkit/layouts.h"
@@ -33,12 +34,13 @@ QLayout* Card(QLayout* fields, QLayout* buttons) {
 
 }  // namespace
 
-SettingsWindow::SettingsWindow(const QString& title, UserIni ini, Dialogs& dialogs, QWidget* owner)
-    : ToolWindow(title, owner), ini(std::move(ini)), dialogs(dialogs) {}
+// The window tells of a failed save itself, at every click.
+SettingsWindow::SettingsWindow(const QString& title, const UserIni& store, Dialogs& dialogs, QWidget* owner)
+    : ToolWindow(title, owner), ini(store.Unreported()), dialogs(dialogs) {}
 
 void SettingsWindow::Save(const IniValues& values, const QString& confirmation) {
     if (!ini.Write(values)) {
-        dialogs.Tell("保存失败！无法写入设置文件 user.ini");
+        dialogs.Tell(kSettingsNotSaved);
         return;
     }
     const QPointer<SettingsWindow> self(this);

@@ -15,7 +15,7 @@ namespace vormeli {
 // A window whose save button writes keys, confirms and closes.
 class SettingsWindow : public ToolWindow {
 protected:
-    SettingsWindow(const QString& title, UserIni ini, Dialogs& dialogs, QWidget* owner);
+    SettingsWindow(const QString& title, const UserIni& store, Dialogs& dialogs, QWidget* owner);
 
     // When the keys cannot be written the window says so and stays open.
     void Save(const IniValues& values, const QString& confirmation);

@@ -33,11 +33,10 @@ constexpr QSize kRunButtonSize(132, 34);
 
 BatchPage::BatchPage(Needs needs)
     : needs_(std::move(needs)),
-      ini_(needs_.runDirectory),
       queue_(new BatchQueue(needs_.runDirectory)),
       hits_(new HitList(needs_.playback, needs_.exporter, needs_.dialogs)),
       engines_(MakeBatchEngineGroup(needs_.engineChoice)),
-      options_(new BatchOptionsGroup(ini_)),
+      options_(new BatchOptionsGroup(needs_.ini)),
       status_(new BatchStatusGroup),
       run_(new BatchRun({.queue = *queue_,
                          .options = options_->Options(),
@@ -179,7 +178,7 @@ void BatchPage::OpenOutputFolder() {
 
 void BatchPage::OpenTextToolWindow() {
     const auto apply = [this](const QStringList& keywords) { hits_->SetMonitoredKeywords(keywords); };
-    OpenToolWindow(keywordWindow_, ini_, needs_.dialogs, apply, this);
+    OpenToolWindow(keywordWindow_, needs_.ini, needs_.dialogs, apply, this);
 }
 
 void BatchPage::OpenSubtitleIntervalWindow() {
@@ -204,7 +203,7 @@ void BatchPage::ToggleBatchConversion() {
         run_->Stop();
         return;
     }
-    hits_->SetMonitoredKeywords(ReadMonitoredKeywords(ini_));
+    hits_->SetMonitoredKeywords(ReadMonitoredKeywords(needs_.ini));
     run_->Start();
 }
 

@@ -39,6 +39,7 @@ class BatchPage : public Page {
 public:
     struct Needs {
         QString runDirectory;
+        UserIni ini;
         const Folders& folders;
         SharedPreferences& preferences;
         EngineChoice& engineChoice;
@@ -87,7 +88,6 @@ private:
     void RunEndActions();
 
     Needs needs_;
-    UserIni ini_;
     BatchQueue* queue_;
     HitList* hits_;
     QWidget* engines_;

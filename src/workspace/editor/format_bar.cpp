@@ -263,7 +263,12 @@ void FormatBar::ApplyShownFontSize(int change) {
 // From the start of the selection to the end of the text. The caret stays at that start, and so does the
 // view.
 void FormatBar::StepFontSize(int entries) {
-    const int points = kSizes[std::clamp(sizeBox_->currentIndex() + entries, 0, kLastSize)];
+    // From a size that the list lacks, the first step up is the larger entry beside it.
+    const int shown = formatter_.GetFontSize();
+    const int larger = int(std::ranges::lower_bound(kSizes, shown) - kSizes.begin());
+    const bool listed = larger <= kLastSize && kSizes[larger] == shown;
+    const int item = entries > 0 && !listed ? larger + entries - 1 : larger + entries;
+    const int points = kSizes[std::clamp(item, 0, kLastSize)];
     editor_.Select(editor_.document()->characterCount() - 1, editor_.textCursor().selectionStart());
     UsePresetFontSize(points);
     editor_.setFocus();

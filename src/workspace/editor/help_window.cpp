@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <array>
 
 #include "toolkit/controls.h"
@@ -29,8 +30,16 @@ constexpr std::array kKeyBoxes{
     KeyBox{PlayerKey::Forward, "编辑框3", "快进2秒（ALT+", "默认：→"},
     KeyBox{PlayerKey::Rewind, "编辑框4", "后退2秒（ALT+", "默认：←"},
 };
-constexpr int kKeyTab = 9;
-constexpr int kKeyEscape = 27;
+// Leaving the box or the window must not replace the key just chosen. Nor may a modifier alone: as the play
+// key, Alt would also play at every other Alt hotkey.
+constexpr std::array kIgnoredKeys{
+    9,   // Tab
+    16,  // Shift
+    17,  // Ctrl
+    18,  // Alt
+    27,  // Escape
+    91,  // Meta
+};
 
 QString HelpText() {
     const QString rule(41, '-');
@@ -72,8 +81,7 @@ QLineEdit* MakeKeyBox(const KeyBox& box, CustomKeys& keys) {
     // An input method would keep the letters to itself.
     edit->setAttribute(Qt::WA_InputMethodEnabled, false);
     OnKeyPress(edit, [&keys, key = box.key](Hotkey pressed) {
-        // Leaving the box or the window must not replace the key just chosen.
-        if (pressed.code != 0 && pressed.code != kKeyTab && pressed.code != kKeyEscape) {
+        if (pressed.code != 0 && std::ranges::find(kIgnoredKeys, pressed.code) == kIgnoredKeys.end()) {
             keys.StoreCustomKeyCode(key, pressed.code);
         }
         return false;
