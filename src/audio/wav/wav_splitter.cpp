@@ -44,6 +44,11 @@ QString PieceFolder(const QString& source, const QString& parent, PieceLength le
     return parent + '/' + stem + suffix;
 }
 
+QString KeptPieceFolder(const QString& sourceName, const QString& parent, PieceLength length) {
+    constexpr int kLongestStem = 50;
+    return PieceFolder('/' + sourceName.left(kLongestStem) + ".wav", parent, length);
+}
+
 QString PiecePath(const QString& folder, int number, const QString& extension) {
     return folder + '/' + QString::number(number) + extension;
 }

@@ -30,6 +30,9 @@ enum SplitFailure : int {
 };
 
 QString PieceFolder(const QString& source, const QString& parent, PieceLength length);
+// The same for pieces kept under a source's whole name (a file name, with or without its dots), cut short
+// enough to leave room for a suffix that tells sources of one name apart.
+QString KeptPieceFolder(const QString& sourceName, const QString& parent, PieceLength length);
 // "1.wav" and on, or a file that belongs to that piece.
 QString PiecePath(const QString& folder, int number, const QString& extension = ".wav");
 

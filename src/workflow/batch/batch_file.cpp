@@ -20,8 +20,6 @@ namespace {
 
 constexpr qint64 kPieceBytes = 855'360;
 constexpr qint64 kSinoVoicePieceBytes = 255'360;
-// Leaves room for the rest of a piece folder's name.
-constexpr int kLongestFolderStem = 50;
 
 std::chrono::milliseconds WaitBeforeSending(Engine engine) {
     if (engine == Engine::Iflytek) {
@@ -58,7 +56,7 @@ void KeepConvertedAudio(const QString& wav, const QString& stem, const std::stop
 QString SourcePieceFolder(const QString& source, const QString& temp, PieceLength length) {
     const QByteArray key =
         QCryptographicHash::hash(QFile::encodeName(source), QCryptographicHash::Sha1).toHex().left(8);
-    return PieceFolder('/' + GetFileName(source).left(kLongestFolderStem) + ".wav", temp, length) + '-' + key;
+    return KeptPieceFolder(GetFileName(source), temp, length) + '-' + key;
 }
 
 // Asked before anything is sent, so that no text is heard only to be thrown away.

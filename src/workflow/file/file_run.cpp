@@ -60,9 +60,8 @@ RunOutcome FileRun::RecognizeWholeFile() {
 // The row goes on naming it, and edits to the row's text are written beside it: so it is neither the prepared
 // file, which the next namesake replaces and whose folder may hold results, nor the user's own.
 QString FileRun::KeepAudio(const QString& sent) const {
-    constexpr int kLongestStem = 50;
-    const QString stem = GetFileName(order_.audio.source).left(kLongestStem);
-    QTemporaryDir folder(PieceFolder('/' + stem + ".wav", tempFolder_, order_.cut.length) + "-XXXXXX");
+    QTemporaryDir folder(KeptPieceFolder(GetFileName(order_.audio.source), tempFolder_, order_.cut.length) +
+                         "-XXXXXX");
     const QString kept = folder.path() + '/' + GetFileName(sent, true);
     const bool made = folder.isValid() && LinkOrCopy(sent, kept, job_.AbortToken());
     folder.setAutoRemove(!made);
