@@ -34,6 +34,15 @@ protected:
     }
     QString Edited() const { return app.Find<ProofEdit>("超级编辑框1")->PlainText(); }
     ListView* Segments() const { return app.Find<ListView>("超级列表框4"); }
+    // The letter of the audio that each row of the segment list names, from this row on.
+    QByteArray HeardOnRows(int from = 0) const {
+        QByteArray letters;
+        for (const QString& audio : Segments()->ColumnTexts(SegmentColumn::kAudio).mid(from)) {
+            const QByteArray bytes = BytesOf(audio);
+            letters += bytes.size() < 2 ? '?' : bytes.at(bytes.size() - 2);
+        }
+        return letters;
+    }
 
     void LoadIntoSegmentPanel(const QString& path) const {
         app.ClickToolbar("速录听打");
@@ -135,9 +144,7 @@ TEST_F(FileHandOver, ItsRowsJoinTheSegmentListAndLeaveThePanelsOwnAlone) {
     EXPECT_EQ(Segments()->Row(0).texts, own);
     EXPECT_THAT(Segments()->ColumnTexts(1).mid(first), ElementsAre("", "0：0：26", "0：0：53", "0：1：0"));
     EXPECT_THAT(Segments()->ColumnTexts(SegmentColumn::kText).mid(first), ElementsAre("w", "a", "b", "c"));
-    const QString pieces = app.folder.Path("Temp/long_按长度分割/");
-    EXPECT_THAT(Segments()->ColumnTexts(SegmentColumn::kAudio).mid(first + 1),
-                ElementsAre(pieces + "1.wav", pieces + "2.wav", pieces + "3.wav"));
+    EXPECT_EQ(HeardOnRows(first), "wabc");
     for (const int column : {SegmentColumn::kLastBlock, SegmentColumn::kStart}) {
         EXPECT_THAT(Segments()->ColumnTexts(column).mid(first), testing::Each(QString()));
     }
@@ -172,6 +179,39 @@ TEST_F(FileHandOver, AWholeFilesRowKeepsTheAudioThatWasSentForTheListsCommands) 
     EXPECT_EQ(Segments()->CellText(0, SegmentColumn::kText), "改过");
     EXPECT_EQ(DecodeGbk(BytesOf(SegmentTextFile(audio))), "改过");
     EXPECT_FALSE(FileExists(SegmentTextFile(prepared)));
+}
+
+TEST_F(FileHandOver, FastModeRowsKeepTheirOwnPiecesAndEditsWhateverANamesakeDoes) {
+    Start();
+    ToggleSetting("选择框25");
+    PickAndAnswer(Lettered("monday/talk.wav", "abc"), "切割完成");
+    Settle();
+    // Fast mode leaves the button at its stop caption.
+    app.Click("按钮7");
+    ToggleSetting("选择框25");
+    failing.Set("x");
+    const QString tuesday = Lettered("tuesday/talk.wav", "xyz");
+    Pick(tuesday);
+    Settle();
+    ASSERT_EQ(Status(), "识别失败");
+    EXPECT_EQ(HeardOnRows(), "abc");
+
+    app.ClickToolbar("速录听打");
+    DoubleClickCell(Segments(), 0, SegmentColumn::kText);
+    Type(app.Find("列表编辑框"), "改过");
+    QTest::keyClick(app.Find("列表编辑框"), Qt::Key_Return);
+    EXPECT_EQ(DecodeGbk(BytesOf(SegmentTextFile(Segments()->CellText(0, SegmentColumn::kAudio)))), "改过");
+    app.ClickToolbar("录音转文字");
+    failing.Set({});
+    PickAndAnswer(tuesday, "上次识别进度");
+    Settle();
+    EXPECT_EQ(Letters(), "xyz");
+    EXPECT_EQ(Status(), "识别完成");
+
+    ToggleSetting("选择框25");
+    PickAndAnswer(Lettered("wednesday/talk.wav", "pqr"), "切割完成");
+    Settle();
+    EXPECT_EQ(HeardOnRows(), "abcpqr");
 }
 
 TEST_F(FileHandOver, AMeetingsRecordingIsNamedOnASegmentPanelThatHoldsNone) {

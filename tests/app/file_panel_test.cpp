@@ -442,8 +442,11 @@ TEST_F(FilePanelTest, FastModeListsStampsAndRecognisesItsOwnRows) {
 
     ASSERT_EQ(rows.size(), 4);
     // Each piece is 26.73 seconds long, whatever the interval says, and the last one is cut short.
-    EXPECT_EQ(rows[1][1].toStringList(), (QStringList{"2", "0：0：53", "", "", "", "", "",
-                                                      app.folder.Path("Temp/talk_按长度分割/2.wav")}));
+    const QStringList second = rows[1][1].toStringList();
+    EXPECT_EQ(second.mid(0, SegmentColumn::kAudio), (QStringList{"2", "0：0：53", "", "", "", "", ""}));
+    // A folder of the rows' own, beside the one that the next split of this name replaces.
+    EXPECT_TRUE(QDir::match(app.folder.Path("Temp/talk_按长度分割-*/2.wav"), second.last()))
+        << qPrintable(second.last());
     EXPECT_EQ(rows[3][1].toStringList().at(1), "0：1：26");
     EXPECT_THAT(texts,
                 testing::UnorderedElementsAre(QVariantList{rows[0][0], "a"}, QVariantList{rows[1][0], "b"},

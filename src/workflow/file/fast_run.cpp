@@ -30,15 +30,27 @@ qint64 PieceEndSeconds(const WavSplitter& splitter, int number) {
     return header.byteRate > 0 ? end / header.byteRate : 0;
 }
 
+// With no audio when `folder` is empty.
 QList<QStringList> ListSplitPieces(const QString& folder, int count, bool stamped,
                                    const WavSplitter& splitter) {
     QList<QStringList> rows;
     for (int number = 1; number <= count; ++number) {
         rows.append(PieceRowCells(QString::number(number),
                                   stamped ? TimeStamp(PieceEndSeconds(splitter, number)) : QString(), {},
-                                  PiecePath(folder, number)));
+                                  folder.isEmpty() ? QString() : PiecePath(folder, number)));
     }
     return rows;
+}
+
+// The rows' own pieces: the next split of this name replaces those of the piece folder, and a run resumed
+// there would take a row's edited text for its own piece's.
+QString KeepPieces(const FileOrder& order, const QString& pieceFolder, const QString& tempFolder, int count,
+                   std::stop_token abort) {
+    QStringList pieces;
+    for (int number = 1; number <= count; ++number) {
+        pieces << PiecePath(pieceFolder, number);
+    }
+    return KeepForRows(order.audio.source, tempFolder, order.cut.length, pieces, abort);
 }
 
 // Cuts its own copy, because a later run may fill the piece folder with another recording.
@@ -85,12 +97,13 @@ RunOutcome RunFastMode(const FileNeeds& needs, const FileOrder& order, bool stam
     const PinnedAudio audio(order.audio, needs.converter, tempFolder, abort);
     std::unique_lock lock(pieceFolders);
     const int count = SplitWavFile(audio.Path(), tempFolder, length, callbacks.onProgress, abort);
-    lock.unlock();
     if (count < 1) {
         return {.unusable = true};
     }
-    callbacks.onListed(ListSplitPieces(PieceFolder(audio.Path(), tempFolder, length), count, stamped,
-                                       WavSplitter(audio.Path(), length)));
+    const QString kept =
+        KeepPieces(order, PieceFolder(audio.Path(), tempFolder, length), tempFolder, count, abort);
+    lock.unlock();
+    callbacks.onListed(ListSplitPieces(kept, count, stamped, WavSplitter(audio.Path(), length)));
     Guarded<RunOutcome> outcome;
     const auto recognize = [&](int number) {
         const std::optional<QString> text = RecognizeSegmentRowUnisound(needs, audio, length, number, abort);

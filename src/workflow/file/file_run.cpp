@@ -35,6 +35,16 @@ QStringList PieceRowCells(const QString& number, const QString& stamp, const QSt
     return cells;
 }
 
+QString KeepForRows(const QString& source, const QString& tempFolder, PieceLength length,
+                    const QStringList& files, std::stop_token abort) {
+    QTemporaryDir folder(KeptPieceFolder(GetFileName(source), tempFolder, length) + "-XXXXXX");
+    const bool made = folder.isValid() && std::ranges::all_of(files, [&](const QString& file) {
+                          return LinkOrCopy(file, folder.path() + '/' + GetFileName(file, true), abort);
+                      });
+    folder.setAutoRemove(!made);
+    return made ? folder.path() : QString();
+}
+
 FileRun::FileRun(const FileNeeds& needs, FileOrder order, Job job, Callbacks callbacks)
     : needs_(needs),
       order_(std::move(order)),
@@ -57,15 +67,12 @@ RunOutcome FileRun::RecognizeWholeFile() {
     return outcome_;
 }
 
-// The row goes on naming it, and edits to the row's text are written beside it: so it is neither the prepared
-// file, which the next namesake replaces and whose folder may hold results, nor the user's own.
+// Neither the prepared file, which the next namesake replaces and whose folder may hold results, nor the
+// user's own.
 QString FileRun::KeepAudio(const QString& sent) const {
-    QTemporaryDir folder(KeptPieceFolder(GetFileName(order_.audio.source), tempFolder_, order_.cut.length) +
-                         "-XXXXXX");
-    const QString kept = folder.path() + '/' + GetFileName(sent, true);
-    const bool made = folder.isValid() && LinkOrCopy(sent, kept, job_.AbortToken());
-    folder.setAutoRemove(!made);
-    return made ? kept : QString();
+    const QString folder =
+        KeepForRows(order_.audio.source, tempFolder_, order_.cut.length, {sent}, job_.AbortToken());
+    return folder.isEmpty() ? QString() : folder + '/' + GetFileName(sent, true);
 }
 
 RunOutcome FileRun::SplitAndRecognizeFile(std::mutex& pieceFolders) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 
 #include "core/workers.h"
 #include "workflow/file/file_needs.h"
@@ -28,6 +29,12 @@ struct FileOrder {
 // audio stand where those of a span do, so that the list's commands find them.
 QStringList PieceRowCells(const QString& number, const QString& stamp, const QString& text,
                           const QString& audio);
+
+// A new folder beside the piece folders with a lasting link or copy of each file, for rows that go on naming
+// them and have their edits written beside them: no split or resumed run uses it. Empty when it could not be
+// made whole.
+QString KeepForRows(const QString& source, const QString& tempFolder, PieceLength length,
+                    const QStringList& files, std::stop_token abort);
 
 // One recognition of one file, on a worker. The callbacks are called on that worker.
 class FileRun {
