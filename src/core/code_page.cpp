@@ -120,6 +120,10 @@ QByteArray EncodeGbk(QStringView text) {
 }
 
 QByteArray EncodeGbkFile(QStringView text) {
+    // Lists are saved whole at every change, so the common text must cost no more than its conversion.
+    if (!text.contains(u'€')) {
+        return EncodeGbk(text);
+    }
     QByteArrayList pieces;
     for (const QStringView piece : text.split(u'€')) {
         pieces << EncodeGbk(piece);

@@ -16,6 +16,8 @@ QString ReadUserIni(const QString& section, const QString& key, const QString& f
 bool WriteUserIni(const QString& section, const QString& key, const QString& value, const QString& file);
 bool WriteUserIni(const QString& section, const IniValues& values, const QString& file);
 
+constexpr const char* kSettingsNotSaved = "保存失败！无法写入设置文件 user.ini";
+
 // Hears of each write and whether it was stored, on the thread that wrote.
 using IniWriteReport = std::function<void(const IniValues& values, bool stored)>;
 

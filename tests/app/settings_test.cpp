@@ -260,11 +260,13 @@ TEST_F(Settings, ABoxThatCannotStoreWhatIsTypedSaysSoOnceUntilAWriteSucceeds) {
     }
     window->close();
 
-    // Another setting is another message, and a click that stores three keys gives one.
+    // Another setting is another message. A click that stores three keys answers for itself, once, and says
+    // nothing of a success.
     window = OpenCustomKeys(app);
     const FullDisk full(4);
     app.dialogs.ExpectMessage(kNotSaved);
-    app.dialogs.ExpectMessage("恢复默认设置成功！");
+    QTest::keyClick(Find(window, "编辑框2"), Qt::Key_P);
+    app.dialogs.ExpectMessage(kNotSaved);
     Click(Find(window, "按钮2"));
     EXPECT_EQ(app.ini.Read("播放自定义键代码"), "");
 }

@@ -40,6 +40,7 @@ TEST(CodePage, FilesHoldTheEuroSignAsReadersOfGb18030KnowIt) {
         "5\x80\x80\xA3\xAC\x83\x32\xE0\x37\x82\x38\xDA\x30";
 
     EXPECT_EQ(EncodeGbkFile(text), inFiles);
+    EXPECT_EQ(EncodeGbkFile(QString(text).remove(u'€')), QByteArray(inFiles).replace("\xA2\xE3", ""));
     EXPECT_EQ(DecodeCharset(inFiles, "GB18030"), text);
     EXPECT_EQ(EncodeGbk(text), inCodePage936);
     EXPECT_EQ(DecodeGbk(inFiles), text);

@@ -118,7 +118,8 @@ TEST_F(CloudRecognitionTest, ReadsRepliesByTheirStructure) {
         {SinoVoice, false, "<R><Text>a</Text><ResCode> Success </ResCode></R>", "a"},
         {SinoVoice, false, "<R><ResCode>Success</ResCode><ResultCount>0</ResultCount></R>", ""},
         {SinoVoice, false, "<R><Text>a</Text><ResCode>Failed</ResCode></R>", {}},
-        {SinoVoice, false, "<R><Text>a</Text><Text>b</Text></R>", {}},
+        {SinoVoice, false, "<R><Text>a</Text><Text>b</Text></R>", "a"},
+        {SinoVoice, false, "<R><Text>a</Text>", {}},
         {SinoVoice, false, "<R><ResCode>Success</ResCode><Text>cut", {}},
     };
     for (const auto& one : cases) {

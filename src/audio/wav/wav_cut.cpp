@@ -25,14 +25,16 @@ struct Span {
     qint64 count = 0;
 };
 
-Span SpanOf(const WavHeader& source, qint64 fileSize, qint64 start, qint64 length) {
+Span SpanOf(const WavHeader& source, qint64 start, qint64 length) {
     // Four bytes for mono and stereo; wider frames must stay whole too.
     const qint64 step = std::lcm(4, std::max(source.blockAlign, 1));
     const auto aligned = [step](qint64 bytes) {
         return std::clamp<qint64>(bytes, 0, kMaxWavFileSize) / step * step;
     };
-    Span span{.header = source.bytes, .position = std::min(source.bytes.size() + aligned(start), fileSize)};
-    span.count = std::min(aligned(length), fileSize - span.position);
+    // What follows the samples (a tag chunk, say) is no sound.
+    const qint64 end = source.bytes.size() + source.dataSize;
+    Span span{.header = source.bytes, .position = std::min(source.bytes.size() + aligned(start), end)};
+    span.count = std::min(aligned(length), end - span.position);
     PatchWavHeaderSizes(span.header, span.count);
     return span;
 }
@@ -44,7 +46,7 @@ QByteArray CutWavSpan(const QByteArray& wav, double startSeconds, double lengthS
     if (!header.IsUsable() || header.byteRate == 0) {
         return {};
     }
-    const Span span = SpanOf(header, wav.size(), header.BytesIn(startSeconds), header.BytesIn(lengthSeconds));
+    const Span span = SpanOf(header, header.BytesIn(startSeconds), header.BytesIn(lengthSeconds));
     return span.header + wav.mid(span.position, span.count);
 }
 
@@ -55,7 +57,7 @@ bool CutWavFile(const QString& source, qint64 start, qint64 length, const QStrin
     if (!header.IsUsable() || IsSameFile(source, target)) {
         return false;
     }
-    const Span span = SpanOf(header, file.size(), start, length);
+    const Span span = SpanOf(header, start, length);
     return WriteHeaderAndRange(target, span.header, file, span.position, span.count, abort);
 }
 

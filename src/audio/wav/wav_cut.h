@@ -9,8 +9,8 @@
 
 namespace vormeli {
 
-// In both cuts the start and the length are rounded down to four bytes, and the span ends with the source at
-// the latest. The result keeps the source's form of header.
+// In both cuts the start and the length are rounded down to four bytes, and the span ends with the source's
+// samples at the latest. The result keeps the source's form of header.
 
 // Empty when the source has no usable header.
 QByteArray CutWavSpan(const QByteArray& wav, double startSeconds, double lengthSeconds);

@@ -86,8 +86,10 @@ bool WavSplitter::WritePiece(int number, const QString& target, std::stop_token 
         header_.declaredDataSize == WholeFrames(header_, header_.dataSize)) {
         return WriteWorkingCopy(target, {}, file_, 0, file_.size(), abort);
     }
+    // A chunk after the samples (tags that an editor appends) is no sound.
     const qint64 position = header_.bytes.size() + (number - 1) * pieceBytes_;
-    const qint64 count = WholeFrames(header_, std::min(pieceBytes_, file_.size() - position));
+    const qint64 end = header_.bytes.size() + header_.dataSize;
+    const qint64 count = WholeFrames(header_, std::min(pieceBytes_, end - position));
     QByteArray header = header_.bytes;
     PatchWavHeaderSizes(header, count);
     return count >= 0 && WriteWorkingCopy(target, header, file_, position, count, abort);

@@ -8,8 +8,6 @@
 
 namespace vormeli {
 
-constexpr const char* kSettingsNotSaved = "保存失败！无法写入设置文件 user.ini";
-
 // Tells the user that a setting was not stored, once for each setting: a box that stores every key it is
 // typed, or a click that stores several keys, fails many times over, and a flood of messages would say
 // nothing more. A write that succeeds ends the quiet.

@@ -37,8 +37,8 @@ QString SignedHeaders(const Services::SinoVoice& account, const QDateTime& now) 
         .join("\r\n");
 }
 
-// Further texts are other candidates for the same speech. A text counts only once the reply's code says that
-// it is a success, wherever in the reply that code stands; a success without any text is silence.
+// Further texts are other candidates for the same speech. A code other than success, wherever in the reply it
+// stands, voids the text; a reply may also carry no code at all. A success without any text is silence.
 std::optional<QString> ReadResult(const QByteArray& reply) {
     QXmlStreamReader xml(reply.trimmed());
     std::optional<QString> text;
@@ -62,7 +62,10 @@ std::optional<QString> ReadResult(const QByteArray& reply) {
             return text;
         }
     }
-    return success && !xml.hasError() ? std::optional(QString()) : std::nullopt;
+    if (xml.hasError()) {
+        return std::nullopt;
+    }
+    return text ? text : success ? std::optional(QString()) : std::nullopt;
 }
 
 }  // namespace

@@ -43,10 +43,13 @@ void CustomKeys::StoreCustomKeyCode(PlayerKey key, int code) {
     ini_.Write(kSettings[size_t(key)].name, QString::number(code));
 }
 
-void CustomKeys::ResetCustomKeys() {
+bool CustomKeys::ResetCustomKeys() {
+    IniValues values;
     for (size_t i = 0; i < codes_.size(); ++i) {
-        StoreCustomKeyCode(PlayerKey(i), 0);
+        codes_[i] = 0;
+        values.emplaceBack(kSettings[i].name, "0");
     }
+    return ini_.Unreported().Write(values);
 }
 
 }  // namespace vormeli

@@ -20,7 +20,8 @@ public:
     QString StoredText(PlayerKey key) const;
     // Takes effect at once; 0 is the built-in key.
     void StoreCustomKeyCode(PlayerKey key, int code);
-    void ResetCustomKeys();
+    // False when user.ini did not take them, which the caller tells the user of.
+    [[nodiscard]] bool ResetCustomKeys();
 
 private:
     UserIni ini_;

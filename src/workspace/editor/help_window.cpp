@@ -103,8 +103,7 @@ QWidget* MakeKeysPage(CustomKeys& keys, Dialogs& dialogs) {
 
     QPushButton* reset = MakeButton("按钮2", "恢复默认", "refresh");
     QObject::connect(reset, &QPushButton::clicked, reset, [&keys, &dialogs] {
-        keys.ResetCustomKeys();
-        dialogs.Tell("恢复默认设置成功！");
+        dialogs.Tell(keys.ResetCustomKeys() ? "恢复默认设置成功！" : kSettingsNotSaved);
     });
     QPushButton* apply = MakeButton("按钮1", "应用设置", "check", Role::Primary);
     QObject::connect(apply, &QPushButton::clicked, apply, [&dialogs] { dialogs.Tell("应用完成!"); });

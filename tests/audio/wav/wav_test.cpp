@@ -39,6 +39,12 @@ const QByteArray kFact = "fact" + U32(4) + "1234";
 // Of odd length, so padded, and with the word that marks the samples.
 const QByteArray kTags = "LIST" + U32(17) + "INFObig data talk" + '\0';
 
+// As some recorders and editors leave a file: tags after the samples.
+QByteArray WithTagsAfter(QByteArray wav) {
+    wav += kTags;
+    return wav.replace(4, 4, U32(wav.size() - 8));
+}
+
 struct WavTest : testing::Test {
     QString Piece(const QString& folder, int number) const { return PiecePath(run.Path(folder), number); }
 
@@ -147,7 +153,7 @@ TEST_F(WavTest, ATruncatedFileSplitsIntoWhatIsThere) {
     EXPECT_EQ(BytesOf(run.Path("piece.wav")), Stereo(samples.mid(1000, 500)));
 }
 
-TEST_F(WavTest, EveryPieceHoldsWholeFramesWhereTheDataEndsInPartOfOne) {
+TEST_F(WavTest, TheLastPieceHoldsWholeFramesOfTheSamplesAndNothingAfterThem) {
     QByteArray strayByte = Stereo(samples.first(1500)) + '\x7f';
     strayByte.replace(4, 4, U32(strayByte.size() - 8)).replace(40, 4, U32(3001));
     const struct {
@@ -160,6 +166,7 @@ TEST_F(WavTest, EveryPieceHoldsWholeFramesWhereTheDataEndsInPartOfOne) {
         {Stereo(samples.first(1501)), 2000, 2, samples.mid(1000, 500)},
         {Stereo(samples.first(1001)), 2000, 1, samples.first(1000)},
         {Stereo(samples.first(1501)), 855'360, 1, samples.first(1500)},
+        {WithTagsAfter(Stereo(samples.first(1500))), 2000, 2, samples.mid(1000, 500)},
         {wav.left(44 + 3003), 2000, 2, samples.mid(1000, 500)},
     };
     for (const auto& [source, pieceBytes, pieces, last] : cases) {
@@ -189,6 +196,7 @@ TEST_F(WavTest, PositionsBeyondTwoGigabytesAreReached) {
 
 TEST_F(WavTest, ACutStaysWithinItsSource) {
     EXPECT_EQ(CutWavSpan(wav, 24, 1e300), Stereo(samples.mid(384'000)));
+    EXPECT_EQ(CutWavSpan(WithTagsAfter(wav), 24, 1e300), Stereo(samples.mid(384'000)));
     EXPECT_EQ(CutWavSpan(wav, 26, 1), Stereo({}));
     EXPECT_EQ(CutWavSpan(wav, -1, 1), Stereo(samples.first(16'000)));
     EXPECT_EQ(CutWavSpan(wav.mid(1), 0, 1), "");
