@@ -2,6 +2,7 @@
 
 #include "audio/wav/wav_splitter.h"
 #include "batch_app.h"
+#include "platform/source_note.h"
 #include "support/full_disk.h"
 #include "support/recorded_speech.h"
 
@@ -19,6 +20,11 @@ class BatchRunning : public BatchApp {};
 
 int PeakOf(const QByteArray& wav) {
     return Peak(SamplesOfPcm(wav.mid(44)));
+}
+
+void SetModified(const QString& path, const QDateTime& time) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime));
 }
 
 TEST_F(BatchRunning, AMixedQueueEndsWithTrueStatusesAndEveryOutput) {
@@ -136,6 +142,83 @@ TEST_F(BatchRunning, ASourceQueuedAgainReplacesItsOwnResultsAndPiecesEvenOnceThe
     RunToTheEnd();
     EXPECT_EQ(pieceFolders().size(), 2) << pieceFolders().join(' ').toStdString();
     EXPECT_EQ(QDir(Output({})).entryList({"*.txt"}).size(), 2);
+}
+
+// A recorder numbers its recordings anew on every card, so next week's recording comes under last week's
+// path.
+TEST_F(BatchRunning, ALaterRecordingAtTheSamePathIsAnotherSourceHoweverTheListMeetsIt) {
+    HearLetters();
+    const QDateTime lastWeek = QDateTime::currentDateTime().addDays(-7).addMSecs(-321);
+    const struct {
+        double seconds;
+        int peak;
+        QDateTime modified;
+        const char* result;
+    } recordings[]{
+        {1, 1000, lastWeek, ".txt"},
+        {1, 2000, lastWeek.addDays(1), "(2).txt"},
+        {2, 2000, lastWeek.addDays(1), "(3).txt"},
+        // The same file once more replaces its own results.
+        {2, 2000, lastWeek.addDays(1), "(3).txt"},
+    };
+    const struct {
+        const char* way;
+        const char* name;
+        std::function<void(const QString& path, bool changed)> queueAgain;
+    } ways[]{
+        {"its own row queued again", "REC001", [&](const QString&, bool) { Choose(0, "队列中"); }},
+        {"a row of its own beside the old one", "REC002",
+         [&](const QString& path, bool changed) {
+             DropFiles(Queue(), {path});
+             QSignalSpy proofread(Page(), &BatchPage::TextProofreadingRequested);
+             DoubleClickCell(Queue(), Queue()->RowCount() - 1);
+             EXPECT_EQ(proofread.size(), changed ? 0 : 1);
+             app.ClickToolbar("批量转换");
+         }},
+        {"a row of its own once the list is cleared", "REC003",
+         [&](const QString& path, bool) {
+             app.dialogs.ExpectMessage("您确认清空内容吗");
+             app.ChooseMenuItem("批量操作", "清空列表");
+             DropFiles(Queue(), {path});
+         }},
+    };
+    Open();
+    for (const auto& test : ways) {
+        SCOPED_TRACE(test.way);
+        const QString name = test.name;
+        QMap<QString, QString> heard;
+        for (size_t step = 0; step < std::size(recordings); ++step) {
+            const auto& recording = recordings[step];
+            const QString path = Recording("卡/" + name + ".wav", recording.seconds, recording.peak);
+            SetModified(path, recording.modified);
+            const qsizetype sent = cloud.Recognitions().size();
+            if (step == 0) {
+                DropFiles(Queue(), {path});
+            } else {
+                test.queueAgain(path, QString(recording.result) != recordings[step - 1].result);
+            }
+            RunToTheEnd();
+            heard[name + recording.result] = QChar(char16_t('A' + sent));
+        }
+        for (auto [result, text] : heard.asKeyValueRange()) {
+            EXPECT_EQ(Result(result), text) << result.toStdString();
+        }
+        EXPECT_EQ(QDir(Output({})).entryList({name + "*.txt"}).size(), 3);
+        app.dialogs.ExpectMessage("您确认清空内容吗");
+        app.ChooseMenuItem("批量操作", "清空列表");
+    }
+}
+
+TEST_F(BatchRunning, AResultNotedWithItsSourcesPathAloneIsNeverReplaced) {
+    HearLetters();
+    const QString source = Recording("卡/REC001.wav");
+    const QString old = app.folder.Write("转换后的文件/REC001.txt", "last week");
+    ASSERT_TRUE(NoteSource(old, source));
+    Open();
+    DropFiles(Queue(), {source});
+    RunToTheEnd();
+    EXPECT_EQ(Result("REC001.txt"), "last week");
+    EXPECT_EQ(Result("REC001(2).txt"), "A");
 }
 
 TEST_F(BatchRunning, ARunThatFailsOrIsStoppedLeavesTheCompleteResultsOfAnEarlierOne) {

@@ -5,6 +5,7 @@
 
 #include "core/text.h"
 #include "workflow/batch/queue_row.h"
+#include "workflow/batch/result_names.h"
 #include "workflow/loading/paragraphs.h"
 
 namespace vormeli {
@@ -93,9 +94,12 @@ void BatchRun::ConvertQueue() {
 BatchFile BatchRun::TakeRow(RowId row) {
     BatchQueue& queue = needs_.queue;
     const OutputFolders folders = needs_.folders.Get();
+    const QString source = queue.CellText(queue.IndexOf(row), QueueColumn::kPath);
+    const QString identity = SourceIdentity(source);
     rowInHand_ = row;
-    return {.source = queue.CellText(queue.IndexOf(row), QueueColumn::kPath),
-            .name = queue.Take(row, folders.resultTextFolder),
+    return {.source = source,
+            .identity = identity,
+            .name = queue.Take(row, folders.resultTextFolder, identity),
             .folders = folders,
             .writeDoc = needs_.options.writeDoc,
             .subtitleSeconds = needs_.options.writeSubtitles ? SubtitleSeconds(needs_.preferences.Get()) : 0,
