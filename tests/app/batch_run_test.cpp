@@ -1,3 +1,4 @@
+#include <QCryptographicHash>
 #include <QSignalSpy>
 
 #include "audio/wav/wav_splitter.h"
@@ -129,9 +130,10 @@ TEST_F(BatchRunning, ASourceQueuedAgainReplacesItsOwnResultsAndPiecesEvenOnceThe
         return QDir(app.folder.Path("Temp")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     };
     EXPECT_EQ(pieceFolders().size(), 2) << pieceFolders().join(' ').toStdString();
-    ASSERT_EQ(Hits()->RowCount(), 5);
+    // Each source's last run lists its own.
+    EXPECT_THAT(Hits()->ColumnTexts(4), ElementsAre("D", "E"));
     for (int hit = 0; hit < Hits()->RowCount(); ++hit) {
-        EXPECT_EQ(PeakOf(BytesOf(Hits()->CellText(hit, 5))), hit == 2 || hit == 3 ? 2000 : 1000) << hit;
+        EXPECT_EQ(PeakOf(BytesOf(Hits()->CellText(hit, 5))), hit == 0 ? 2000 : 1000) << hit;
     }
 
     // Cut by seconds now, for subtitles.
@@ -219,6 +221,70 @@ TEST_F(BatchRunning, AResultNotedWithItsSourcesPathAloneIsNeverReplaced) {
     RunToTheEnd();
     EXPECT_EQ(Result("REC001.txt"), "last week");
     EXPECT_EQ(Result("REC001(2).txt"), "A");
+}
+
+// The hits of a source stay listed while it is cut again, another way or after it changed.
+TEST_F(BatchRunning, EveryHitPlaysThePieceInWhichItsKeywordWasHeard) {
+    const auto heard = [](qsizetype request) { return "第" + QString::number(request); };
+    cloud.OnRecognition([heard](const RecognitionRequest& request) { return heard(request.index); });
+    app.ini.Write("监控关键词", "第");
+    const auto onFilePanel = [this](const std::function<void()>& change) {
+        app.ClickToolbar("录音转文字");
+        change();
+        app.ClickToolbar("批量转换");
+    };
+    const struct {
+        const char* change;
+        bool subtitles;
+        std::function<void()> cutAgain;
+        // The earlier hits are another source's then.
+        bool keepsEarlierHits;
+    } cases[]{
+        {"SinoVoice's pieces", false, [&] { onFilePanel([&] { app.Click("单选框4"); }); }, false},
+        {"another interval", true, [&] { onFilePanel([&] { Type(app.Find("编辑框16"), "6"); }); }, false},
+        {"by bytes after by seconds", true, [&] { app.Click("选择框27"); }, false},
+        {"another recording at its path", false, [&] { Recording("1/会议.wav", 20, 3000); }, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.change);
+        app.ini.Write("批量记忆1", test.subtitles ? "开启" : "关闭");
+        QFile::remove(app.folder.Path("pl.ini"));
+        Open();
+        // What each hit plays now, by its text: the peak of its sound and a digest of its file.
+        const auto played = [this] {
+            QMap<QString, QString> audio;
+            for (int hit = 0; hit < Hits()->RowCount(); ++hit) {
+                const QByteArray bytes = ReadWholeFile(Hits()->CellText(hit, 5)).value_or(QByteArray());
+                audio[Hits()->CellText(hit, 4)] =
+                    QString::number(PeakOf(bytes)) + ' ' +
+                    QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
+            }
+            return audio;
+        };
+        // Two sources of one name; the second one is left alone.
+        DropFiles(Queue(), {Recording("1/会议.wav", 30, 1000), Recording("2/会议.wav", 30, 2000)});
+        RunToTheEnd();
+        const QMap<QString, QString> before = played();
+        const qsizetype sent = cloud.Recognitions().size();
+        test.cutAgain();
+        Choose(0, "队列中");
+        RunToTheEnd();
+        ASSERT_GT(cloud.Recognitions().size(), sent);
+
+        const QMap<QString, QString> after = played();
+        for (auto [text, audio] : before.asKeyValueRange()) {
+            if (test.keepsEarlierHits || audio.startsWith("2000 ")) {
+                EXPECT_TRUE(after.contains(text)) << text.toStdString();
+            }
+            if (after.contains(text)) {
+                EXPECT_EQ(after[text], audio) << text.toStdString();
+            }
+        }
+        for (qsizetype request = sent; request < cloud.Recognitions().size(); ++request) {
+            EXPECT_TRUE(after.contains(heard(request))) << request;
+        }
+        app.Close();
+    }
 }
 
 TEST_F(BatchRunning, ARunThatFailsOrIsStoppedLeavesTheCompleteResultsOfAnEarlierOne) {

@@ -106,8 +106,10 @@ BatchOutcome BatchFileJob::SplitAndRecognizeBatchFile(const QString& wav, PieceL
     // The keyword hits play their pieces from here, until the source is cut again, either way.
     PieceLength otherWay = length;
     otherWay.seconds = length.BySeconds() ? 0 : 1;
-    QDir(SourcePieceFolder(file_, otherWay)).removeRecursively();
     const QString folder = SourcePieceFolder(file_, length);
+    const QString otherFolder = SourcePieceFolder(file_, otherWay);
+    needs_.onPiecesReplaced({folder, otherFolder});
+    QDir(otherFolder).removeRecursively();
     if (!splitter.RecreateFolder(folder)) {
         return BatchOutcome::Failed;
     }

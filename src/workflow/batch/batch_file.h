@@ -56,6 +56,8 @@ public:
         std::function<bool()> isWanted;
         std::function<void()> onConverted;
         std::function<void(const BatchPiece&)> onPiece;
+        // Before the source's piece folders are replaced, with their paths.
+        std::function<void(const QStringList&)> onPiecesReplaced;
         std::stop_token abort;
     };
 

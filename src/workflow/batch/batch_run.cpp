@@ -116,12 +116,16 @@ void BatchRun::ConvertQueueThread(const BatchFile& file, const Job& job) {
     const auto onPiece = [&](const BatchPiece& piece) {
         job.Post([this, name, piece] { emit PieceRecognized(name, piece); });
     };
+    const auto onPiecesReplaced = [&](const QStringList& folders) {
+        job.Post([this, folders] { emit PiecesReplaced(folders); });
+    };
     const BatchOutcome outcome = BatchFileJob(file, {.converter = needs_.converter,
                                                      .recognizer = needs_.recognizer,
                                                      .engineChoice = needs_.engineChoice,
                                                      .isWanted = [this] { return IsOn(); },
                                                      .onConverted = onConverted,
                                                      .onPiece = onPiece,
+                                                     .onPiecesReplaced = onPiecesReplaced,
                                                      .abort = job.AbortToken()})
                                      .Run();
     // Before the rest, so that a crash during it does not send the file again.
