@@ -66,7 +66,9 @@ TEST_F(BatchLists, AStoredQueueKeepsItsResultsAndLeadsNowhereElse) {
     Choose(0, "队列中");
     RunToTheEnd();
     EXPECT_THAT(Statuses(), ElementsAre("文字识别完成", "文字识别完成", "文件地址为空", "转换失败"));
-    EXPECT_EQ(Result("a.txt"), "A");
+    // Nothing says that the file is still the one that "a.txt" was made from.
+    EXPECT_EQ(Result("a.txt"), "old");
+    EXPECT_EQ(Result("a(2).txt"), "A");
     EXPECT_EQ(Result("b.txt"), "  B");
 }
 

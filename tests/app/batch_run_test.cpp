@@ -1,7 +1,9 @@
+#include <QCryptographicHash>
 #include <QSignalSpy>
 
 #include "audio/wav/wav_splitter.h"
 #include "batch_app.h"
+#include "platform/source_note.h"
 #include "support/full_disk.h"
 #include "support/recorded_speech.h"
 
@@ -19,6 +21,11 @@ class BatchRunning : public BatchApp {};
 
 int PeakOf(const QByteArray& wav) {
     return Peak(SamplesOfPcm(wav.mid(44)));
+}
+
+void SetModified(const QString& path, const QDateTime& time) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime));
 }
 
 TEST_F(BatchRunning, AMixedQueueEndsWithTrueStatusesAndEveryOutput) {
@@ -123,9 +130,10 @@ TEST_F(BatchRunning, ASourceQueuedAgainReplacesItsOwnResultsAndPiecesEvenOnceThe
         return QDir(app.folder.Path("Temp")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     };
     EXPECT_EQ(pieceFolders().size(), 2) << pieceFolders().join(' ').toStdString();
-    ASSERT_EQ(Hits()->RowCount(), 5);
+    // Each source's last run lists its own.
+    EXPECT_THAT(Hits()->ColumnTexts(4), ElementsAre("D", "E"));
     for (int hit = 0; hit < Hits()->RowCount(); ++hit) {
-        EXPECT_EQ(PeakOf(BytesOf(Hits()->CellText(hit, 5))), hit == 2 || hit == 3 ? 2000 : 1000) << hit;
+        EXPECT_EQ(PeakOf(BytesOf(Hits()->CellText(hit, 5))), hit == 0 ? 2000 : 1000) << hit;
     }
 
     // Cut by seconds now, for subtitles.
@@ -136,6 +144,147 @@ TEST_F(BatchRunning, ASourceQueuedAgainReplacesItsOwnResultsAndPiecesEvenOnceThe
     RunToTheEnd();
     EXPECT_EQ(pieceFolders().size(), 2) << pieceFolders().join(' ').toStdString();
     EXPECT_EQ(QDir(Output({})).entryList({"*.txt"}).size(), 2);
+}
+
+// A recorder numbers its recordings anew on every card, so next week's recording comes under last week's
+// path.
+TEST_F(BatchRunning, ALaterRecordingAtTheSamePathIsAnotherSourceHoweverTheListMeetsIt) {
+    HearLetters();
+    const QDateTime lastWeek = QDateTime::currentDateTime().addDays(-7).addMSecs(-321);
+    const struct {
+        double seconds;
+        int peak;
+        QDateTime modified;
+        const char* result;
+    } recordings[]{
+        {1, 1000, lastWeek, ".txt"},
+        {1, 2000, lastWeek.addDays(1), "(2).txt"},
+        {2, 2000, lastWeek.addDays(1), "(3).txt"},
+        // The same file once more replaces its own results.
+        {2, 2000, lastWeek.addDays(1), "(3).txt"},
+    };
+    const struct {
+        const char* way;
+        const char* name;
+        std::function<void(const QString& path, bool changed)> queueAgain;
+    } ways[]{
+        {"its own row queued again", "REC001", [&](const QString&, bool) { Choose(0, "队列中"); }},
+        {"a row of its own beside the old one", "REC002",
+         [&](const QString& path, bool changed) {
+             DropFiles(Queue(), {path});
+             QSignalSpy proofread(Page(), &BatchPage::TextProofreadingRequested);
+             DoubleClickCell(Queue(), Queue()->RowCount() - 1);
+             EXPECT_EQ(proofread.size(), changed ? 0 : 1);
+             app.ClickToolbar("批量转换");
+         }},
+        {"a row of its own once the list is cleared", "REC003",
+         [&](const QString& path, bool) {
+             app.dialogs.ExpectMessage("您确认清空内容吗");
+             app.ChooseMenuItem("批量操作", "清空列表");
+             DropFiles(Queue(), {path});
+         }},
+    };
+    Open();
+    for (const auto& test : ways) {
+        SCOPED_TRACE(test.way);
+        const QString name = test.name;
+        QMap<QString, QString> heard;
+        for (size_t step = 0; step < std::size(recordings); ++step) {
+            const auto& recording = recordings[step];
+            const QString path = Recording("卡/" + name + ".wav", recording.seconds, recording.peak);
+            SetModified(path, recording.modified);
+            const qsizetype sent = cloud.Recognitions().size();
+            if (step == 0) {
+                DropFiles(Queue(), {path});
+            } else {
+                test.queueAgain(path, QString(recording.result) != recordings[step - 1].result);
+            }
+            RunToTheEnd();
+            heard[name + recording.result] = QChar(char16_t('A' + sent));
+        }
+        for (auto [result, text] : heard.asKeyValueRange()) {
+            EXPECT_EQ(Result(result), text) << result.toStdString();
+        }
+        EXPECT_EQ(QDir(Output({})).entryList({name + "*.txt"}).size(), 3);
+        app.dialogs.ExpectMessage("您确认清空内容吗");
+        app.ChooseMenuItem("批量操作", "清空列表");
+    }
+}
+
+TEST_F(BatchRunning, AResultNotedWithItsSourcesPathAloneIsNeverReplaced) {
+    HearLetters();
+    const QString source = Recording("卡/REC001.wav");
+    const QString old = app.folder.Write("转换后的文件/REC001.txt", "last week");
+    ASSERT_TRUE(NoteSource(old, source));
+    Open();
+    DropFiles(Queue(), {source});
+    RunToTheEnd();
+    EXPECT_EQ(Result("REC001.txt"), "last week");
+    EXPECT_EQ(Result("REC001(2).txt"), "A");
+}
+
+// The hits of a source stay listed while it is cut again, another way or after it changed.
+TEST_F(BatchRunning, EveryHitPlaysThePieceInWhichItsKeywordWasHeard) {
+    const auto heard = [](qsizetype request) { return "第" + QString::number(request); };
+    cloud.OnRecognition([heard](const RecognitionRequest& request) { return heard(request.index); });
+    app.ini.Write("监控关键词", "第");
+    const auto onFilePanel = [this](const std::function<void()>& change) {
+        app.ClickToolbar("录音转文字");
+        change();
+        app.ClickToolbar("批量转换");
+    };
+    const struct {
+        const char* change;
+        bool subtitles;
+        std::function<void()> cutAgain;
+        // The earlier hits are another source's then.
+        bool keepsEarlierHits;
+    } cases[]{
+        {"SinoVoice's pieces", false, [&] { onFilePanel([&] { app.Click("单选框4"); }); }, false},
+        {"another interval", true, [&] { onFilePanel([&] { Type(app.Find("编辑框16"), "6"); }); }, false},
+        {"by bytes after by seconds", true, [&] { app.Click("选择框27"); }, false},
+        {"another recording at its path", false, [&] { Recording("1/会议.wav", 20, 3000); }, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.change);
+        app.ini.Write("批量记忆1", test.subtitles ? "开启" : "关闭");
+        QFile::remove(app.folder.Path("pl.ini"));
+        Open();
+        // What each hit plays now, by its text: the peak of its sound and a digest of its file.
+        const auto played = [this] {
+            QMap<QString, QString> audio;
+            for (int hit = 0; hit < Hits()->RowCount(); ++hit) {
+                const QByteArray bytes = ReadWholeFile(Hits()->CellText(hit, 5)).value_or(QByteArray());
+                audio[Hits()->CellText(hit, 4)] =
+                    QString::number(PeakOf(bytes)) + ' ' +
+                    QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
+            }
+            return audio;
+        };
+        // Two sources of one name; the second one is left alone.
+        DropFiles(Queue(), {Recording("1/会议.wav", 30, 1000), Recording("2/会议.wav", 30, 2000)});
+        RunToTheEnd();
+        const QMap<QString, QString> before = played();
+        const qsizetype sent = cloud.Recognitions().size();
+        test.cutAgain();
+        Choose(0, "队列中");
+        RunToTheEnd();
+        ASSERT_GT(cloud.Recognitions().size(), sent);
+
+        const QMap<QString, QString> after = played();
+        for (auto [text, audio] : before.asKeyValueRange()) {
+            if (test.keepsEarlierHits || audio.startsWith("2000 ")) {
+                EXPECT_TRUE(after.contains(text)) << text.toStdString();
+            }
+            if (after.contains(text)) {
+                EXPECT_EQ(after[text], audio) << text.toStdString();
+            }
+        }
+        for (qsizetype request = sent; request < cloud.Recognitions().size(); ++request) {
+            EXPECT_TRUE(after.contains(heard(request))) << request;
+        }
+        app.Close();
+    }
 }
 
 TEST_F(BatchRunning, ARunThatFailsOrIsStoppedLeavesTheCompleteResultsOfAnEarlierOne) {

@@ -52,11 +52,11 @@ void KeepConvertedAudio(const QString& wav, const QString& stem, const std::stop
     QFile::rename(wav, target);
 }
 
-// Found again by the source's full path. The other pages' folders of the same name stay apart.
-QString SourcePieceFolder(const QString& source, const QString& temp, PieceLength length) {
+// Found again while the source is the same file. The other pages' folders of the same name stay apart.
+QString SourcePieceFolder(const BatchFile& file, PieceLength length) {
     const QByteArray key =
-        QCryptographicHash::hash(QFile::encodeName(source), QCryptographicHash::Sha1).toHex().left(8);
-    return KeptPieceFolder(GetFileName(source), temp, length) + '-' + key;
+        QCryptographicHash::hash(QFile::encodeName(file.identity), QCryptographicHash::Sha1).toHex().left(8);
+    return KeptPieceFolder(GetFileName(file.source), file.folders.tempFolder, length) + '-' + key;
 }
 
 // Asked before anything is sent, so that no text is heard only to be thrown away.
@@ -106,8 +106,10 @@ BatchOutcome BatchFileJob::SplitAndRecognizeBatchFile(const QString& wav, PieceL
     // The keyword hits play their pieces from here, until the source is cut again, either way.
     PieceLength otherWay = length;
     otherWay.seconds = length.BySeconds() ? 0 : 1;
-    QDir(SourcePieceFolder(file_.source, temp, otherWay)).removeRecursively();
-    const QString folder = SourcePieceFolder(file_.source, temp, length);
+    const QString folder = SourcePieceFolder(file_, length);
+    const QString otherFolder = SourcePieceFolder(file_, otherWay);
+    needs_.onPiecesReplaced({folder, otherFolder});
+    QDir(otherFolder).removeRecursively();
     if (!splitter.RecreateFolder(folder)) {
         return BatchOutcome::Failed;
     }
@@ -147,7 +149,7 @@ bool BatchFileJob::WriteResults() const {
     const auto write = [this](const QString& path, const QString& text) {
         const bool written = WriteTextFile(path, text);
         if (written) {
-            NoteResultSource(path, file_.source);
+            NoteResultSource(path, file_.identity);
         }
         return written;
     };

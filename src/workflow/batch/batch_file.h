@@ -17,6 +17,8 @@ namespace vormeli {
 // One file of the queue, and what is wanted of it.
 struct BatchFile {
     QString source;
+    // The source as its row was taken. Its results and pieces are the file's, not the path's.
+    QString identity;
     // Of its results, without an extension.
     QString name;
     OutputFolders folders;
@@ -54,6 +56,8 @@ public:
         std::function<bool()> isWanted;
         std::function<void()> onConverted;
         std::function<void(const BatchPiece&)> onPiece;
+        // Before the source's piece folders are replaced, with their paths.
+        std::function<void(const QStringList&)> onPiecesReplaced;
         std::stop_token abort;
     };
 

@@ -153,6 +153,7 @@ void BatchPage::ConnectRun() {
         MarkTitle(needs_.engineChoice.Current().ServingEngine() == Engine::Baidu);
     });
     connect(run_, &BatchRun::PieceRecognized, this, &BatchPage::OnBatchProgress);
+    connect(run_, &BatchRun::PiecesReplaced, hits_, &HitList::RemoveHitsIn);
     connect(run_, &BatchRun::FileEnded, this, [this] { MarkTitle(false); });
     connect(run_, &BatchRun::Completed, this, &BatchPage::RunEndActions);
     ShowRunState(false);

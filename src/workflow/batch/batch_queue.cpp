@@ -205,9 +205,9 @@ RowId BatchQueue::FirstQueued() const {
     return IdOf(int(ColumnTexts(QueueColumn::kStatus).indexOf(QString(QueueStatus::kQueued))));
 }
 
-QString BatchQueue::Take(RowId id, const QString& resultFolder) {
+QString BatchQueue::Take(RowId id, const QString& resultFolder, const QString& identity) {
     const int row = IndexOf(id);
-    SetRow(row, ClaimResultName(Rows(), row, resultFolder));
+    SetRow(row, ClaimResultName(Rows(), row, resultFolder, identity));
     SetStatus(id, QueueStatus::kConverting);
     return CellText(row, QueueColumn::kName);
 }

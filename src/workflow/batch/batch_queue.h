@@ -33,8 +33,8 @@ public:
 
     // RowId::None when no row is queued.
     RowId FirstQueued() const;
-    // Marks the row as converting, and returns the name of its results.
-    QString Take(RowId id, const QString& resultFolder);
+    // Marks the row as converting, and returns the name of its results. `identity` is its source's now.
+    QString Take(RowId id, const QString& resultFolder, const QString& identity);
     void SetStatus(RowId id, const QString& status);
     void SetRemark(RowId id, const QString& remark);
 

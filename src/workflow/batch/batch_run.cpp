@@ -5,6 +5,7 @@
 
 #include "core/text.h"
 #include "workflow/batch/queue_row.h"
+#include "workflow/batch/result_names.h"
 #include "workflow/loading/paragraphs.h"
 
 namespace vormeli {
@@ -93,9 +94,12 @@ void BatchRun::ConvertQueue() {
 BatchFile BatchRun::TakeRow(RowId row) {
     BatchQueue& queue = needs_.queue;
     const OutputFolders folders = needs_.folders.Get();
+    const QString source = queue.CellText(queue.IndexOf(row), QueueColumn::kPath);
+    const QString identity = SourceIdentity(source);
     rowInHand_ = row;
-    return {.source = queue.CellText(queue.IndexOf(row), QueueColumn::kPath),
-            .name = queue.Take(row, folders.resultTextFolder),
+    return {.source = source,
+            .identity = identity,
+            .name = queue.Take(row, folders.resultTextFolder, identity),
             .folders = folders,
             .writeDoc = needs_.options.writeDoc,
             .subtitleSeconds = needs_.options.writeSubtitles ? SubtitleSeconds(needs_.preferences.Get()) : 0,
@@ -112,12 +116,16 @@ void BatchRun::ConvertQueueThread(const BatchFile& file, const Job& job) {
     const auto onPiece = [&](const BatchPiece& piece) {
         job.Post([this, name, piece] { emit PieceRecognized(name, piece); });
     };
+    const auto onPiecesReplaced = [&](const QStringList& folders) {
+        job.Post([this, folders] { emit PiecesReplaced(folders); });
+    };
     const BatchOutcome outcome = BatchFileJob(file, {.converter = needs_.converter,
                                                      .recognizer = needs_.recognizer,
                                                      .engineChoice = needs_.engineChoice,
                                                      .isWanted = [this] { return IsOn(); },
                                                      .onConverted = onConverted,
                                                      .onPiece = onPiece,
+                                                     .onPiecesReplaced = onPiecesReplaced,
                                                      .abort = job.AbortToken()})
                                      .Run();
     // Before the rest, so that a crash during it does not send the file again.

@@ -45,6 +45,8 @@ signals:
     void Toggled(bool on);
     void RecognitionStarted(const QString& name);
     void PieceRecognized(const QString& name, const vormeli::BatchPiece& piece);
+    // Earlier pieces in these folders are gone or cut anew.
+    void PiecesReplaced(const QStringList& folders);
     void FileEnded();
     // Nothing is left in the queue. Never after a stop.
     void Completed();

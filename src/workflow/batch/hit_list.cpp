@@ -33,6 +33,15 @@ void HitList::AddHits(const QString& file, const QString& percent, const QString
     }
 }
 
+void HitList::RemoveHitsIn(const QStringList& folders) {
+    for (int row = RowCount() - 1; row >= 0; --row) {
+        const QString audio = CellText(row, kAudio);
+        if (folders.contains(audio.left(audio.lastIndexOf('/')))) {
+            RemoveRow(row);
+        }
+    }
+}
+
 void HitList::BuildMenu() {
     QMenu* menu = MakeMenu("监控右键", this);
     const auto addApart = [menu](const char* caption, const std::function<void()>& action) {

@@ -21,6 +21,8 @@ public:
     void SetMonitoredKeywords(const QStringList& keywords) { monitoredKeywords_ = keywords; }
     // One row for each keyword that the text holds.
     void AddHits(const QString& file, const QString& percent, const QString& text, const QString& audio);
+    // Those whose pieces lie in these folders, which are being replaced: they would play other sound.
+    void RemoveHitsIn(const QStringList& folders);
 
 private:
     void BuildMenu();

@@ -112,10 +112,11 @@ void QueueMenu::ClearQueueList() {
 }
 
 QStringList QueueMenu::ResultTexts() const {
-    const QString name = ResultName(queue_.Rows(), queue_.SelectedRow());
+    const QString folder = folders_.Get().resultTextFolder;
+    const QString name = ResultName(queue_.Rows(), queue_.SelectedRow(), folder);
     QStringList paths;
     for (const char* extension : {kDocResult, kTextResult}) {
-        const QString path = folders_.Get().resultTextFolder + '/' + name + extension;
+        const QString path = folder + '/' + name + extension;
         if (!name.isEmpty() && QFileInfo(path).isFile()) {
             paths << path;
         }

@@ -43,30 +43,35 @@ QSet<QString> ClaimedNames(const QList<ListRow>& rows) {
 
 constexpr std::array kResults{kTextResult, kDocResult, kSubtitleResult};
 
-// Empty when no row of the source has claimed one.
-QString NameClaimedFor(const QList<ListRow>& rows, const QString& source) {
-    const auto claimant = std::ranges::find_if(
-        rows, [&](const ListRow& row) { return row.itemValue == kClaimed && SourceOf(row) == source; });
-    return claimant == rows.end() || source.isEmpty() ? QString() : NameOf(*claimant);
-}
-
-bool AreResultsOf(const QString& stem, const QString& source) {
+// True also when there are none. Results noted by their path alone, or not at all, may be of a file that
+// has been replaced since, so they are nobody's.
+bool AreResultsOf(const QString& stem, const QString& identity) {
     return std::ranges::all_of(kResults, [&](const char* extension) {
         const QString path = stem + extension;
-        return !QFileInfo(path).isFile() || NotedSource(path) == source;
+        return !QFileInfo(path).isFile() || NotedSource(path) == identity;
     });
 }
 
-QString FreeName(const QList<ListRow>& rows, const ListRow& claimant, const QString& folder) {
-    const QString source = SourceOf(claimant);
-    if (const QString own = NameClaimedFor(rows, source); !own.isEmpty()) {
+// Empty when no row of the source has claimed one whose results are of this very file.
+QString NameClaimedFor(const QList<ListRow>& rows, const QString& source, const QString& identity,
+                       const QString& folder) {
+    const auto claimant = std::ranges::find_if(rows, [&](const ListRow& row) {
+        return row.itemValue == kClaimed && SourceOf(row) == source &&
+               AreResultsOf(folder + '/' + NameOf(row), identity);
+    });
+    return claimant == rows.end() || source.isEmpty() ? QString() : NameOf(*claimant);
+}
+
+QString FreeName(const QList<ListRow>& rows, const ListRow& claimant, const QString& folder,
+                 const QString& identity) {
+    if (const QString own = NameClaimedFor(rows, SourceOf(claimant), identity, folder); !own.isEmpty()) {
         return own;
     }
     const QSet<QString> claimed = ClaimedNames(rows);
     const QString wanted = PlainName(claimant);
     QString name = wanted;
     for (int number = 2; claimed.contains(name.toCaseFolded()) ||
-                         (HasResults(folder + '/' + name) && !AreResultsOf(folder + '/' + name, source));
+                         (HasResults(folder + '/' + name) && !AreResultsOf(folder + '/' + name, identity));
          ++number) {
         name = wanted + '(' + QString::number(number) + ')';
     }
@@ -75,10 +80,20 @@ QString FreeName(const QList<ListRow>& rows, const ListRow& claimant, const QStr
 
 }  // namespace
 
-ListRow ClaimResultName(const QList<ListRow>& rows, int row, const QString& resultFolder) {
+QString SourceIdentity(const QString& path) {
+    const QFileInfo file(path);
+    // Joined by a character that no path holds, so that a note of the path alone is never one of these.
+    return QStringList{path, QString::number(file.size()),
+                       QString::number(file.lastModified().toMSecsSinceEpoch())}
+        .join(QChar::Null);
+}
+
+ListRow ClaimResultName(const QList<ListRow>& rows, int row, const QString& resultFolder,
+                        const QString& identity) {
     ListRow claimant = rows[row];
-    if (claimant.itemValue != kClaimed) {
-        claimant.texts[QueueColumn::kName] = FreeName(rows, claimant, resultFolder);
+    // The row may have claimed its name for an earlier file at its path.
+    if (claimant.itemValue != kClaimed || !AreResultsOf(resultFolder + '/' + NameOf(claimant), identity)) {
+        claimant.texts[QueueColumn::kName] = FreeName(rows, claimant, resultFolder, identity);
         claimant.itemValue = kClaimed;
     }
     return claimant;
@@ -89,16 +104,18 @@ bool HasResults(const QString& stem) {
                                [&](const char* extension) { return QFileInfo(stem + extension).isFile(); });
 }
 
-void NoteResultSource(const QString& path, const QString& source) {
+void NoteResultSource(const QString& path, const QString& identity) {
     // Where it cannot be noted, the source's next results take a name of their own instead.
-    NoteSource(path, source);
+    NoteSource(path, identity);
 }
 
-QString ResultName(const QList<ListRow>& rows, int row) {
+QString ResultName(const QList<ListRow>& rows, int row, const QString& resultFolder) {
     if (rows.value(row).itemValue == kClaimed) {
         return NameOf(rows[row]);
     }
-    if (const QString own = NameClaimedFor(rows, SourceOf(rows.value(row))); !own.isEmpty()) {
+    const QString source = SourceOf(rows.value(row));
+    if (const QString own = NameClaimedFor(rows, source, SourceIdentity(source), resultFolder);
+        !own.isEmpty()) {
         return own;
     }
     const QString name = GetFileName(SourceOf(rows.value(row)));

@@ -3,7 +3,8 @@
 // A row's results are named after its name column. Once a row has claimed a name, which its item value
 // records, the files of that name are its own to replace; no other file is ever written over. Rows of one
 // source share its name, and results that note the source as theirs are its own too, after the list has
-// forgotten them.
+// forgotten them. A source is one file at one path: a recorder names its recordings anew once its card is
+// emptied, so a later recording at the path is another source of that name, even for the row that claimed it.
 
 #include <QList>
 #include <QString>
@@ -16,16 +17,21 @@ constexpr const char* kTextResult = ".txt";
 constexpr const char* kDocResult = ".doc";
 constexpr const char* kSubtitleResult = ".srt";
 
-// The row with a name that no other source's results have, in the queue or in the folder.
-ListRow ClaimResultName(const QList<ListRow>& rows, int row, const QString& resultFolder);
+// The source file at `path` as it is now: the path, its size and the time of its last change.
+QString SourceIdentity(const QString& path);
+
+// The row with a name that no other source's results have, in the queue or in the folder. `identity` is its
+// source's, as the results will be noted.
+ListRow ClaimResultName(const QList<ListRow>& rows, int row, const QString& resultFolder,
+                        const QString& identity);
 
 // Whether there are any under `stem`, a path without an extension.
 bool HasResults(const QString& stem);
 // For each result file once it is written.
-void NoteResultSource(const QString& path, const QString& source);
+void NoteResultSource(const QString& path, const QString& identity);
 
 // The name under which to look for the row's results; empty when what is there belongs to another row.
-QString ResultName(const QList<ListRow>& rows, int row);
+QString ResultName(const QList<ListRow>& rows, int row, const QString& resultFolder);
 
 // For rows read from a file: a finished row owns its name, and nobody one that leads out of the folder.
 void RestoreClaims(QList<ListRow>& rows);
