@@ -181,12 +181,12 @@ TEST_F(MeetingTest, AFailedRequestNamesItsAudioAndAFailedTranslationKeepsTheWord
     EXPECT_EQ(List().Row(0).texts.first(3), QStringList({"00:00:10", "识别失败", "/"}));
     EXPECT_EQ(FormatOfFile(List().CellText(0, 3)), kMono8k);
     EXPECT_EQ(app.Title(), "Vormeli—识别失败");
-    const QImage announcement = OpenWindow("QuorinLyricsWindow")->grab().toImage();
+    EXPECT_EQ(ShownCaption().text, QString("会议录音字幕显示 - 已开启"));
 
     cloud.AlwaysHear("你好");
     ASSERT_TRUE(AwaitTitle("—翻译失败"));
     EXPECT_EQ(List().ColumnTexts(1).last(), "你好");
-    EXPECT_NE(OpenWindow("QuorinLyricsWindow")->grab().toImage(), announcement);
+    EXPECT_EQ(ShownCaption().text, QString("你好"));
 
     cloud.OnTranslation([](const TranslationRequest& request) { return request.to; });
     ASSERT_TRUE(WaitUntil([&] { return app.Text("编辑框7").endsWith("en"); }));

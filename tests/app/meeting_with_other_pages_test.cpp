@@ -9,7 +9,6 @@ namespace vormeli::test {
 namespace {
 
 struct MeetingWithOtherPages : testing::Test, Meeting {
-    QImage Caption() const { return OpenWindow("QuorinLyricsWindow")->grab().toImage(); }
     bool AwaitText(const QString& ending) const {
         return WaitUntil([&] { return app.Text("编辑框7").endsWith(ending); });
     }
@@ -105,7 +104,7 @@ TEST_F(MeetingWithOtherPages, ItsLanguagesReachTheTranslationAndItsCaptionsStayU
     cloud.OnTranslation([](const TranslationRequest& request) { return request.from + ">" + request.to; });
     Open("云知声");
     app.ChooseMenuItem("右键", "开启字幕");
-    const QImage announcement = Caption();
+    const QString font = ShownCaption().font.toString();
     QWidget* settings = OpenSettings();
     Click(Find(settings, "选择框2"));
     ChooseItem(Find(settings, "原语言框1"), "英语");
@@ -114,15 +113,15 @@ TEST_F(MeetingWithOtherPages, ItsLanguagesReachTheTranslationAndItsCaptionsStayU
     Launch(settings);
     ASSERT_TRUE(AwaitText("en>yue"));
     EXPECT_TRUE(app.Text("编辑框3").startsWith("hello"));
-    const QImage whileTranslating = Caption();
-    EXPECT_NE(whileTranslating, announcement);
+    EXPECT_EQ(ShownCaption().text, QString("hello"));
 
     app.Click("选择框11");
     ASSERT_TRUE(AwaitText("hello"));
-    EXPECT_EQ(Caption(), whileTranslating);
+    EXPECT_EQ(ShownCaption().text, QString("hello"));
     cloud.AlwaysHear("goodbye");
     ASSERT_TRUE(AwaitText("goodbye"));
-    EXPECT_NE(Caption(), whileTranslating);
+    EXPECT_EQ(ShownCaption().text, QString("goodbye"));
+    EXPECT_EQ(ShownCaption().font.toString(), font);
 
     app.Close();
     EXPECT_FALSE(OpenWindow("QuorinLyricsWindow"));

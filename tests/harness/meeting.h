@@ -41,6 +41,12 @@ struct Meeting {
         return WaitUntil([&] { return app.Title() == "Vormeli" + word; });
     }
 
+    // What the captions show. Their picture is no measure: its glyphs shift by a fraction of a pixel with
+    // whatever was drawn before.
+    const Caption& ShownCaption() const {
+        return app.Window()->findChild<MeetingPage*>()->Captions().CaptionWindow().Content();
+    }
+
     // The latest recording's, as its button opens it.
     QString Folder() const {
         app.Click("按钮24");

@@ -27,6 +27,8 @@ extern "C" const char* __tsan_default_suppressions() {
         "race:libglib-2.0.so\n"
         // Qt looks up the names of types in a registry that any thread may have filled.
         "race:QtPrivate::compareMemory\n"
+        // Qt learns that a thread of its own (a file dialog's gatherer) has ended under a lock not seen.
+        "race:QWaitCondition::~QWaitCondition\n"
         // PulseAudio passes its packets from thread to thread through a lock-free pool.
         "race:libpulsecommon\n"
         // SDL compares the name of the default device, which its hot-plug thread stores without a lock.

@@ -62,6 +62,7 @@ public:
     void RestoreBackup();
     // True when the backup is the only copy of the latest recording's words.
     bool NeedsBackup() const;
+    const MeetingCaptions& Captions() const { return captions_; }
 
 signals:
     void FullRecordingRecognitionRequested(const QString& path);
