@@ -42,6 +42,9 @@ QString SavedText(const QString& folder) {
 }
 
 struct MeetingTest : testing::Test, Meeting {
+    // Without its microphone, services or program a test would only wait out its limits, or worse.
+    void SetUp() override { ASSERT_FALSE(HasFailure()) << "the meeting's parts did not start"; }
+
     // Requests race each other to the server, so a segment is known by the file that holds its sound. Sound
     // must be playing.
     int NumberOf(const RecognitionRequest& request) const {
@@ -74,7 +77,7 @@ struct MeetingTest : testing::Test, Meeting {
 TEST_F(MeetingTest, TheSegmentsJoinedAreTheWholeRecordingThoughTheWindowIsBlocked) {
     Open("云知声");
     Record();
-    EXPECT_EQ(app.Text("按钮1"), "停止录音");
+    ASSERT_EQ(app.Text("按钮1"), "停止录音");
     EXPECT_EQ(app.Title(), "Vormeli—录音中");
     EXPECT_FALSE(OpenWindow("录音设置"));
     const Samples signal = CountingSignal(20'000, 1);
@@ -88,6 +91,7 @@ TEST_F(MeetingTest, TheSegmentsJoinedAreTheWholeRecordingThoughTheWindowIsBlocke
     const QStringList segments = SegmentsIn(app.folder.Path("Temp"));
     EXPECT_EQ(PcmBytes(TrimSilence(Joined(segments))), PcmBytes(signal));
     EXPECT_EQ(cloud.Recognitions().size(), segments.size());
+    ASSERT_GE(List().RowCount(), 3);
     EXPECT_THAT(List().ColumnTexts(0).first(3), ElementsAre("00:00:10", "00:00:20", "00:00:30"));
     EXPECT_EQ(SavedText(Folder()), QString("你好").repeated(segments.size()));
     EXPECT_EQ(FormatOfFile(Folder() + "/完整录音.wav"), (PcmFormat{22050, 2}));
@@ -463,6 +467,7 @@ TEST_F(MeetingTest, AFullDiskOrALostDeviceEndsTheRecordingWithAMessage) {
 TEST_F(MeetingTest, ADoubleClickOnTheTimePlaysThatRowsOwnSegment) {
     Open("云知声");
     Record();
+    ASSERT_EQ(app.Text("按钮1"), "停止录音");
     microphone.Play(CountingSignal(12'000, 1));
     ASSERT_TRUE(WaitUntil([&] { return !microphone.IsPlaying(); }));
     Stop();
@@ -471,6 +476,7 @@ TEST_F(MeetingTest, ADoubleClickOnTheTimePlaysThatRowsOwnSegment) {
     const auto loud =
         std::ranges::find_if(segments, [](const QString& path) { return Peak(Joined({path})) > 0; });
     const int row = int(loud - segments.begin()) + 1;
+    ASSERT_LT(row, segments.size());
 
     ClickCell(&List(), 0);
     QTest::keyClick(&List(), Qt::Key_Delete);

@@ -18,11 +18,16 @@ using testing::IsEmpty;
 using testing::UnorderedElementsAreArray;
 
 // What the script learns from dpkg about packages outside its lists: status, name, conflicts and breaks.
-const QByteArray kPipeWireLayer = "installed\tpipewire-pulse\t, pipewire-bin (<< 0.3.27-2)\n";
+const QByteArray kPipeWireLayer =
+    "installed\tpipewire-bin\t, pipewire (<< 0.3.5)\n"
+    "installed\tpipewire-pulse\t, pipewire-bin (<< 0.3.27-2)\n";
 const QByteArray kGnome =
     "installed\tpipewire-audio\tpulseaudio, pulseaudio-module-bluetooth, \n"
     "installed\tpipewire-alsa\tpulseaudio, pipewire-audio-client-libraries (<< 0.3.54-1~)\n" +
-    kPipeWireLayer;
+    kPipeWireLayer + "installed\twireplumber\tpipewire-media-session, \n";
+const std::string kOnPipeWire =
+    "pulseaudio conflicts with pipewire-audio, pipewire-alsa, pipewire-pulse, which this machine has; the tests "
+    "use its pipewire-bin, wireplumber, pipewire-pulse instead.\n";
 // Neither stands in the way: one breaks only old servers, the other is gone but for its settings.
 const QByteArray kHarmless =
     "installed\tpulseaudio-utils\t, pulseaudio (<< 14.2-3~)\n"
@@ -30,6 +35,7 @@ const QByteArray kHarmless =
 
 const QStringList kProgramMissing{"g++", "ffmpeg", "libespeak-ng-dev"};
 const QStringList kTestsMissing{"libgtest-dev", "pulseaudio", "xvfb"};
+const QStringList kTestsMissingOnPipeWire{"libgtest-dev", "xvfb"};
 
 struct SetupCase {
     const char* name;
@@ -132,9 +138,14 @@ TEST_P(SetupTest, InstallsWhatTheGroupLacksAndNeverRemovesAPackage) {
 }
 
 TEST(Setup, AsksNothingOfAptWhenNothingIsMissing) {
-    for (const QStringList& arguments : {QStringList(), QStringList("--tests")}) {
-        const Machine machine({.name = "", .missing = {}, .otherPackages = kGnome});
-        EXPECT_EQ(machine.Setup(arguments), std::make_pair(0, std::string()));
+    const std::initializer_list<std::tuple<QStringList, QStringList, std::string>> cases{
+        {{}, {}, ""},
+        {{"--tests"}, {}, ""},
+        {{"--tests"}, {"pulseaudio"}, kOnPipeWire},
+    };
+    for (const auto& [arguments, missing, said] : cases) {
+        const Machine machine({.name = "", .missing = missing, .otherPackages = kGnome});
+        EXPECT_EQ(machine.Setup(arguments), std::make_pair(0, said));
         EXPECT_THAT(machine.Lines("apt"), IsEmpty());
         EXPECT_THAT(machine.Lines("sudo"), IsEmpty());
     }
@@ -159,20 +170,29 @@ INSTANTIATE_TEST_SUITE_P(
                   .root = true,
                   .sudo = false,
                   .installed = kProgramMissing + kTestsMissing},
-        SetupCase{
-            .name = "TestsBesideGnome",
-            .arguments = {"--tests"},
-            .missing = kProgramMissing + kTestsMissing,
-            .otherPackages = kGnome,
-            .root = true,
-            .said = {"pulseaudio conflicts with pipewire-audio, pipewire-alsa, pipewire-pulse, which this "
-                     "machine has.",
-                     "null sink whose monitor is the microphone", "Nothing was installed."}},
-        SetupCase{.name = "TestsBesidePipeWiresLayer",
+        // The tests' sound server runs on the desktop's own PipeWire.
+        SetupCase{.name = "TestsBesideGnome",
+                  .arguments = {"--tests"},
+                  .missing = kProgramMissing + kTestsMissing,
+                  .otherPackages = kGnome,
+                  .installed = kProgramMissing + kTestsMissingOnPipeWire,
+                  .said = {kOnPipeWire + "Installing: "}},
+        SetupCase{.name = "AnotherRivalBesideGnome",
                   .arguments = {"--tests"},
                   .missing = kTestsMissing,
-                  .otherPackages = kPipeWireLayer + kHarmless,
-                  .said = {"pulseaudio conflicts with pipewire-pulse, which this machine has."}},
+                  .otherPackages = kGnome + "installed\tx11-server\txvfb, \n",
+                  .said = {kOnPipeWire, "xvfb conflicts with x11-server, which this machine has.",
+                           "Nothing was installed."}},
+        SetupCase{
+            .name = "TestsBesidePipeWiresLayer",
+            .arguments = {"--tests"},
+            .missing = kTestsMissing,
+            .otherPackages = kPipeWireLayer + kHarmless,
+            .said = {"pulseaudio conflicts with pipewire-pulse, which this machine has.",
+                     "null sink whose monitor is the microphone",
+                     "The tests use pipewire-bin, wireplumber, pipewire-pulse in its place where all are "
+                     "installed; this machine lacks wireplumber.",
+                     "Nothing was installed."}},
         SetupCase{
             .name = "NeitherRootNorSudo",
             .arguments = {"--tests"},

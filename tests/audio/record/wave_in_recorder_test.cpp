@@ -51,7 +51,7 @@ TEST_F(WaveInRecorderTest, TwoRecordAtOnceWithoutAGapWhileTheGuiThreadIsBlocked)
     const CaptureStart start = recorder.Start(2, 16, 8000, path);
     ASSERT_TRUE(start.Succeeded());
     EXPECT_EQ(start.message, "成功录音");
-    EXPECT_EQ(start.deviceName, "Monitor of Null Output");
+    EXPECT_EQ(start.deviceName, server.MonitorName());
     {
         WaveInRecorder second;
         ASSERT_TRUE(second.Start(1, 16, 44100, run.Path("b.wav")).Succeeded());

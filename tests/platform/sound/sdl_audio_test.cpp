@@ -26,7 +26,7 @@ TEST(SdlAudio, WithoutASoundSystemNothingOpensAndNothingIsPrinted) {
 TEST(SdlAudio, ListsAMonitorAsInputAndLeavesSignalsAlone) {
     const SoundServer server;
     const SdlAudio audio;
-    EXPECT_EQ(audio.DefaultDevice(SoundDirection::Input), "Monitor of Null Output");
+    EXPECT_EQ(audio.DefaultDevice(SoundDirection::Input), server.MonitorName());
     EXPECT_EQ(std::signal(SIGTERM, SIG_DFL), SIG_DFL);
 }
 
