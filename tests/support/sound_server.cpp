@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <bit>
 
 #include "core/files.h"
 #include "support/child_process.h"
@@ -37,7 +38,8 @@ bool OnPipeWire() {
 }
 
 // The graph runs at the sink's rate, as PulseAudio's null sink does: at any other, sound would be resampled
-// twice on its way through. A fixed quantum keeps a busy machine from thinning the stream to silent gaps.
+// twice on its way through. A fixed quantum of about 64 ms (512 frames at 8000 Hz) keeps a busy machine from
+// thinning the stream to silent gaps; twice that holds captions back too long.
 // No D-Bus, no real-time module, no devices: only the sink that the PulseAudio layer makes.
 constexpr char kPipeWireConfig[] = R"(context.properties = {
     core.daemon = true
@@ -46,9 +48,9 @@ constexpr char kPipeWireConfig[] = R"(context.properties = {
     log.level = 1
     default.clock.rate = %1
     default.clock.allowed-rates = [ %1 ]
-    default.clock.quantum = 512
-    default.clock.min-quantum = 512
-    default.clock.max-quantum = 512
+    default.clock.quantum = %2
+    default.clock.min-quantum = %2
+    default.clock.max-quantum = %2
 }
 context.spa-libs = {
     audio.convert.* = audioconvert/libspa-audioconvert
@@ -156,8 +158,9 @@ bool SoundServer::StartPulseAudio(const QString& sink, const QString& socket) {
 bool SoundServer::StartPipeWire(const QString& sink, const QString& socket) {
     const QString config = folder_.filePath("config");
     EXPECT_TRUE(QDir().mkpath(config));
-    EXPECT_TRUE(
-        WriteWholeFile(config + "/pipewire.conf", QString(kPipeWireConfig).arg(format_.rate).toUtf8()));
+    const unsigned quantum = std::bit_floor(unsigned(format_.rate) * 64 / 1000);
+    EXPECT_TRUE(WriteWholeFile(config + "/pipewire.conf",
+                               QString(kPipeWireConfig).arg(format_.rate).arg(quantum).toUtf8()));
     EXPECT_TRUE(WriteWholeFile(config + "/pipewire-pulse.conf",
                                QString(kPulseLayerConfig).arg(socket, sink).toUtf8()));
     EXPECT_TRUE(WriteWholeFile(config + "/wireplumber.conf", kSessionManagerConfig));
