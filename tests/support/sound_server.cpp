@@ -67,45 +67,39 @@ context.modules = [
 ]
 )";
 
-constexpr char kPulseLayerConfig[] = R"(context.properties = {
-    support.dbus = false
-    log.level = 1
+// What the PulseAudio layer and the session manager share: each adds a setting, a module and what follows.
+QString ClientConfig(const QString& property, const QString& module, const QString& rest) {
+    return "context.properties = {\n"
+           "    support.dbus = false\n"
+           "    log.level = 1\n" +
+           property +
+           "}\n"
+           "context.spa-libs = {\n"
+           "    audio.convert.* = audioconvert/libspa-audioconvert\n"
+           "    support.* = support/libspa-support\n"
+           "}\n"
+           "context.modules = [\n"
+           "    { name = libpipewire-module-protocol-native }\n"
+           "    { name = libpipewire-module-client-node }\n"
+           "    { name = libpipewire-module-adapter }\n"
+           "    { name = libpipewire-module-metadata }\n" +
+           module + "]\n" + rest;
 }
-context.spa-libs = {
-    audio.convert.* = audioconvert/libspa-audioconvert
-    support.* = support/libspa-support
+
+QString PulseLayerConfig(const QString& socket, const QString& sink) {
+    return ClientConfig({},
+                        "    { name = libpipewire-module-protocol-pulse args = { server.address = [ \"unix:" +
+                            socket + "\" ] } }\n",
+                        "pulse.cmd = [\n"
+                        "    { cmd = \"load-module\" args = \"" +
+                            sink + "\" }\n]\n");
 }
-context.modules = [
-    { name = libpipewire-module-protocol-native }
-    { name = libpipewire-module-client-node }
-    { name = libpipewire-module-adapter }
-    { name = libpipewire-module-metadata }
-    { name = libpipewire-module-protocol-pulse args = { server.address = [ "unix:%1" ] } }
-]
-pulse.cmd = [
-    { cmd = "load-module" args = "%2" }
-]
-)";
 
 // Only what links streams to the sink and makes it the default: no device monitors, which would open the
 // machine's cards, and no portal, which needs a session bus.
-constexpr char kSessionManagerConfig[] = R"(context.properties = {
-    support.dbus = false
-    log.level = 1
-    wireplumber.script-engine = lua-scripting
-}
-context.spa-libs = {
-    audio.convert.* = audioconvert/libspa-audioconvert
-    support.* = support/libspa-support
-}
-context.modules = [
-    { name = libpipewire-module-protocol-native }
-    { name = libpipewire-module-client-node }
-    { name = libpipewire-module-adapter }
-    { name = libpipewire-module-metadata }
-    { name = libpipewire-module-session-manager }
-]
-wireplumber.components = [
+QString SessionManagerConfig() {
+    return ClientConfig("    wireplumber.script-engine = lua-scripting\n",
+                        "    { name = libpipewire-module-session-manager }\n", R"(wireplumber.components = [
     { name = libwireplumber-module-lua-scripting, type = module }
     { name = libwireplumber-module-metadata, type = module }
     { name = libwireplumber-module-default-nodes, type = module }
@@ -117,7 +111,8 @@ wireplumber.components = [
     { name = create-item.lua, type = script/lua }
     { name = policy-node.lua, type = script/lua }
 ]
-)";
+)");
+}
 
 }  // namespace
 
@@ -161,9 +156,8 @@ bool SoundServer::StartPipeWire(const QString& sink, const QString& socket) {
     const unsigned quantum = std::bit_floor(unsigned(format_.rate) * 64 / 1000);
     EXPECT_TRUE(WriteWholeFile(config + "/pipewire.conf",
                                QString(kPipeWireConfig).arg(format_.rate).arg(quantum).toUtf8()));
-    EXPECT_TRUE(WriteWholeFile(config + "/pipewire-pulse.conf",
-                               QString(kPulseLayerConfig).arg(socket, sink).toUtf8()));
-    EXPECT_TRUE(WriteWholeFile(config + "/wireplumber.conf", kSessionManagerConfig));
+    EXPECT_TRUE(WriteWholeFile(config + "/pipewire-pulse.conf", PulseLayerConfig(socket, sink).toUtf8()));
+    EXPECT_TRUE(WriteWholeFile(config + "/wireplumber.conf", SessionManagerConfig().toUtf8()));
 
     // Each of the three reads its settings from `config` alone, and finds the others, and keeps its own
     // files, in this folder alone: nothing of the desktop's server, its settings or its buses.
