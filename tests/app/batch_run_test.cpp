@@ -5,6 +5,7 @@
 #include "batch_app.h"
 #include "platform/source_note.h"
 #include "support/full_disk.h"
+#include "support/own_mounts.h"
 #include "support/recorded_speech.h"
 
 namespace vormeli::test {
@@ -160,8 +161,19 @@ TEST_F(BatchRunning, ALaterRecordingAtTheSamePathIsAnotherSourceHoweverTheListMe
         {1, 1000, lastWeek, ".txt"},
         {1, 2000, lastWeek.addDays(1), "(2).txt"},
         {2, 2000, lastWeek.addDays(1), "(3).txt"},
-        // The same file once more replaces its own results.
-        {2, 2000, lastWeek.addDays(1), "(3).txt"},
+        // A recorder without a clock, cutting at a fixed length: the same size and stamp, another sound.
+        {2, 3000, lastWeek.addDays(1), "(4).txt"},
+        // The same file once more, as if copied back with its stamp, replaces its own results.
+        {2, 3000, lastWeek.addDays(1), "(4).txt"},
+    };
+    // A row that has not run opens only results of its own file.
+    const auto proofreadBeforeItsRun = [&](bool changed) {
+        QSignalSpy proofread(Page(), &BatchPage::TextProofreadingRequested);
+        DoubleClickCell(Queue(), Queue()->RowCount() - 1);
+        app.ClickToolbar("批量转换");
+        Choose(Queue()->RowCount() - 1, "文稿校对");
+        app.ClickToolbar("批量转换");
+        EXPECT_EQ(proofread.size(), changed ? 0 : 2);
     };
     const struct {
         const char* way;
@@ -172,16 +184,14 @@ TEST_F(BatchRunning, ALaterRecordingAtTheSamePathIsAnotherSourceHoweverTheListMe
         {"a row of its own beside the old one", "REC002",
          [&](const QString& path, bool changed) {
              DropFiles(Queue(), {path});
-             QSignalSpy proofread(Page(), &BatchPage::TextProofreadingRequested);
-             DoubleClickCell(Queue(), Queue()->RowCount() - 1);
-             EXPECT_EQ(proofread.size(), changed ? 0 : 1);
-             app.ClickToolbar("批量转换");
+             proofreadBeforeItsRun(changed);
          }},
         {"a row of its own once the list is cleared", "REC003",
-         [&](const QString& path, bool) {
+         [&](const QString& path, bool changed) {
              app.dialogs.ExpectMessage("您确认清空内容吗");
              app.ChooseMenuItem("批量操作", "清空列表");
              DropFiles(Queue(), {path});
+             proofreadBeforeItsRun(changed);
          }},
     };
     Open();
@@ -205,7 +215,7 @@ TEST_F(BatchRunning, ALaterRecordingAtTheSamePathIsAnotherSourceHoweverTheListMe
         for (auto [result, text] : heard.asKeyValueRange()) {
             EXPECT_EQ(Result(result), text) << result.toStdString();
         }
-        EXPECT_EQ(QDir(Output({})).entryList({name + "*.txt"}).size(), 3);
+        EXPECT_EQ(QDir(Output({})).entryList({name + "*.txt"}).size(), 4);
         app.dialogs.ExpectMessage("您确认清空内容吗");
         app.ChooseMenuItem("批量操作", "清空列表");
     }
@@ -221,6 +231,73 @@ TEST_F(BatchRunning, AResultNotedWithItsSourcesPathAloneIsNeverReplaced) {
     RunToTheEnd();
     EXPECT_EQ(Result("REC001.txt"), "last week");
     EXPECT_EQ(Result("REC001(2).txt"), "A");
+}
+
+// The card is out for one run, and back as it was after a restart.
+TEST_F(BatchRunning, ASourceMissingForARunKeepsItsNameAndItsOneTranscript) {
+    HearLetters();
+    const QString source = Recording("卡/REC001.wav");
+    const QString away = app.folder.Path("REC001.wav");
+    Open();
+    DropFiles(Queue(), {source});
+    RunToTheEnd();
+    ASSERT_TRUE(QFile::rename(source, away));
+    Choose(0, "队列中");
+    RunToTheEnd();
+    EXPECT_THAT(Statuses(), ElementsAre(kFailed));
+    EXPECT_THAT(Queue()->ColumnTexts(QueueColumn::kName), ElementsAre("REC001"));
+    QSignalSpy proofread(Page(), &BatchPage::TextProofreadingRequested);
+    Choose(0, "文稿校对");
+    ASSERT_EQ(proofread.size(), 1);
+    EXPECT_EQ(proofread[0][0].toString(), " A");
+
+    app.Close();
+    ASSERT_TRUE(QFile::rename(away, source));
+    Open();
+    Choose(0, "队列中");
+    RunToTheEnd();
+    EXPECT_EQ(Result("REC001.txt"), "B");
+    EXPECT_THAT(QDir(Output({})).entryList({"*.txt"}), ElementsAre("REC001.txt"));
+}
+
+// A vfat or exFAT stick, or some network shares, keep no notes beside the results.
+TEST_F(BatchRunning, OnADriveThatKeepsNoNotesAnUnchangedRowReplacesItsOwnTranscriptWhileTheProgramRuns) {
+    if (!RunsWithOwnMounts()) {
+        return;
+    }
+    const QString stick = app.folder.Path("优盘");
+    const auto drive = MountDriveWithoutNotes(stick);
+    ASSERT_TRUE(drive);
+    app.ini.Write("输出路径5", stick);
+    const auto transcripts = [&] {
+        QStringList texts;
+        for (const QString& name : QDir(stick).entryList({"*.txt"})) {
+            texts << name + ' ' + ReadTextFile(stick + '/' + name).value_or("(none)");
+        }
+        return texts;
+    };
+    HearLetters();
+    const QString source = Recording("卡/REC001.wav", 1, 1000);
+    Open();
+    DropFiles(Queue(), {source});
+    RunToTheEnd();
+    for (int run = 1; run < 3; ++run) {
+        Choose(0, "队列中");
+        RunToTheEnd();
+    }
+    EXPECT_THAT(transcripts(), ElementsAre("REC001.txt C"));
+
+    Recording("卡/REC001.wav", 1, 2000);
+    Choose(0, "队列中");
+    RunToTheEnd();
+    EXPECT_THAT(transcripts(), ElementsAre("REC001(2).txt D", "REC001.txt C"));
+
+    // After a restart nothing tells the row's transcript from another recording's: it stays.
+    app.Close();
+    Open();
+    Choose(0, "队列中");
+    RunToTheEnd();
+    EXPECT_THAT(transcripts(), ElementsAre("REC001(2).txt D", "REC001(3).txt E", "REC001.txt C"));
 }
 
 // The hits of a source stay listed while it is cut again, another way or after it changed.

@@ -72,7 +72,8 @@ BatchOutcome BatchFileJob::Run() {
     const ScratchFolder scratch(converted);
     const QString wav = scratch.filePath("audio.wav");
     const RecognitionChoice choice = needs_.engineChoice.Current();
-    if (!scratch.isValid() || !CanTakeResults(file_.folders.resultTextFolder) ||
+    // A source that could not be read when its row was taken may be another recording by now.
+    if (file_.identity.isEmpty() || !scratch.isValid() || !CanTakeResults(file_.folders.resultTextFolder) ||
         !needs_.converter.ConvertWav8k(file_.source, choice.Channels(), wav, needs_.abort)) {
         return BatchOutcome::Failed;
     }

@@ -17,7 +17,8 @@ namespace vormeli {
 // One file of the queue, and what is wanted of it.
 struct BatchFile {
     QString source;
-    // The source as its row was taken. Its results and pieces are the file's, not the path's.
+    // The source as its row was taken; empty when it could not be read. Its results and pieces are the
+    // file's, not the path's.
     QString identity;
     // Of its results, without an extension.
     QString name;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QListWidget>
 #include <QStringList>
 
@@ -7,6 +8,7 @@
 #include "toolkit/file_drop_target.h"
 #include "toolkit/list/column_sorter.h"
 #include "toolkit/list/list_view.h"
+#include "workflow/batch/result_names.h"
 
 namespace vormeli {
 
@@ -35,6 +37,8 @@ public:
     RowId FirstQueued() const;
     // Marks the row as converting, and returns the name of its results. `identity` is its source's now.
     QString Take(RowId id, const QString& resultFolder, const QString& identity);
+    // Empty when the row has none of its own file to show.
+    QString ResultNameOf(int row, const QString& resultFolder) const;
     void SetStatus(RowId id, const QString& status);
     void SetRemark(RowId id, const QString& remark);
 
@@ -58,6 +62,7 @@ private:
     void FillInDetails(int firstRow);
     void MeasureFiles(const QList<Details>& files, const Job& job);
     void ShowDetails(const QList<Details>& files);
+    QList<ResultClaim> Claims() const;
 
     QString file_;
     bool unsaved_ = false;
@@ -65,6 +70,8 @@ private:
     QListWidget* found_;
     int searches_ = 0;
     ColumnSorter sorter_;
+    // Not in pl.ini, whose form stays as it is: known only while the program runs.
+    QHash<RowId, ResultClaim> claims_;
     Workers workers_;
 };
 

@@ -113,7 +113,7 @@ void QueueMenu::ClearQueueList() {
 
 QStringList QueueMenu::ResultTexts() const {
     const QString folder = folders_.Get().resultTextFolder;
-    const QString name = ResultName(queue_.Rows(), queue_.SelectedRow(), folder);
+    const QString name = queue_.ResultNameOf(queue_.SelectedRow(), folder);
     QStringList paths;
     for (const char* extension : {kDocResult, kTextResult}) {
         const QString path = folder + '/' + name + extension;

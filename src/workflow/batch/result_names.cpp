@@ -1,5 +1,7 @@
 #include "workflow/batch/result_names.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -44,34 +46,45 @@ QSet<QString> ClaimedNames(const QList<ListRow>& rows) {
 constexpr std::array kResults{kTextResult, kDocResult, kSubtitleResult};
 
 // True also when there are none. Results noted by their path alone, or not at all, may be of a file that
-// has been replaced since, so they are nobody's.
-bool AreResultsOf(const QString& stem, const QString& identity) {
-    return std::ranges::all_of(kResults, [&](const char* extension) {
+// has been replaced since, so they are nobody's; unless the row claimed them for this very file while the
+// program runs, where the drive keeps no notes.
+bool AreResultsOf(const QString& stem, const QString& identity, const ResultClaim& claim) {
+    const bool claimedForIt = claim.stem == stem && claim.identity == identity;
+    return !identity.isEmpty() && std::ranges::all_of(kResults, [&](const char* extension) {
         const QString path = stem + extension;
-        return !QFileInfo(path).isFile() || NotedSource(path) == identity;
+        if (!QFileInfo(path).isFile()) {
+            return true;
+        }
+        const QString noted = NotedSource(path);
+        return noted == identity || (noted.isEmpty() && claimedForIt);
     });
 }
 
 // Empty when no row of the source has claimed one whose results are of this very file.
 QString NameClaimedFor(const QList<ListRow>& rows, const QString& source, const QString& identity,
-                       const QString& folder) {
-    const auto claimant = std::ranges::find_if(rows, [&](const ListRow& row) {
-        return row.itemValue == kClaimed && SourceOf(row) == source &&
-               AreResultsOf(folder + '/' + NameOf(row), identity);
-    });
-    return claimant == rows.end() || source.isEmpty() ? QString() : NameOf(*claimant);
+                       const QString& folder, const QList<ResultClaim>& claims) {
+    for (int row = 0; row < rows.size() && !source.isEmpty(); ++row) {
+        if (rows[row].itemValue == kClaimed && SourceOf(rows[row]) == source &&
+            AreResultsOf(folder + '/' + NameOf(rows[row]), identity, claims.value(row))) {
+            return NameOf(rows[row]);
+        }
+    }
+    return {};
 }
 
-QString FreeName(const QList<ListRow>& rows, const ListRow& claimant, const QString& folder,
-                 const QString& identity) {
-    if (const QString own = NameClaimedFor(rows, SourceOf(claimant), identity, folder); !own.isEmpty()) {
+QString FreeName(const QList<ListRow>& rows, int row, const QString& folder, const QString& identity,
+                 const QList<ResultClaim>& claims) {
+    const ListRow& claimant = rows[row];
+    if (const QString own = NameClaimedFor(rows, SourceOf(claimant), identity, folder, claims);
+        !own.isEmpty()) {
         return own;
     }
     const QSet<QString> claimed = ClaimedNames(rows);
     const QString wanted = PlainName(claimant);
     QString name = wanted;
-    for (int number = 2; claimed.contains(name.toCaseFolded()) ||
-                         (HasResults(folder + '/' + name) && !AreResultsOf(folder + '/' + name, identity));
+    for (int number = 2;
+         claimed.contains(name.toCaseFolded()) ||
+         (HasResults(folder + '/' + name) && !AreResultsOf(folder + '/' + name, identity, claims.value(row)));
          ++number) {
         name = wanted + '(' + QString::number(number) + ')';
     }
@@ -81,19 +94,46 @@ QString FreeName(const QList<ListRow>& rows, const ListRow& claimant, const QStr
 }  // namespace
 
 QString SourceIdentity(const QString& path) {
-    const QFileInfo file(path);
+    // Two recordings of one size and one stamp (a recorder without a clock, cutting at a fixed length) still
+    // differ in their sound, at the start or at the end; reading only there keeps this quick on a slow card.
+    constexpr qint64 kBlock = 64 * 1024;
+    const QFileInfo info(path);
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const qint64 size = file.size();
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    const QByteArray first = file.read(kBlock);
+    digest.addData(first);
+    if (first.size() != std::min(size, kBlock)) {
+        return {};
+    }
+    if (size > kBlock) {
+        const qint64 last = std::max(kBlock, size - kBlock);
+        const QByteArray end = file.seek(last) ? file.read(size - last) : QByteArray();
+        if (end.size() != size - last) {
+            return {};
+        }
+        digest.addData(end);
+    }
     // Joined by a character that no path holds, so that a note of the path alone is never one of these.
-    return QStringList{path, QString::number(file.size()),
-                       QString::number(file.lastModified().toMSecsSinceEpoch())}
+    return QStringList{path, QString::number(size), QString::number(info.lastModified().toMSecsSinceEpoch()),
+                       QString::fromLatin1(digest.result().toHex())}
         .join(QChar::Null);
 }
 
 ListRow ClaimResultName(const QList<ListRow>& rows, int row, const QString& resultFolder,
-                        const QString& identity) {
+                        const QString& identity, const QList<ResultClaim>& claims) {
     ListRow claimant = rows[row];
+    // A run that cannot read its source does not know which recording it is: the claim stays as it was.
+    if (identity.isEmpty()) {
+        return claimant;
+    }
     // The row may have claimed its name for an earlier file at its path.
-    if (claimant.itemValue != kClaimed || !AreResultsOf(resultFolder + '/' + NameOf(claimant), identity)) {
-        claimant.texts[QueueColumn::kName] = FreeName(rows, claimant, resultFolder, identity);
+    if (claimant.itemValue != kClaimed ||
+        !AreResultsOf(resultFolder + '/' + NameOf(claimant), identity, claims.value(row))) {
+        claimant.texts[QueueColumn::kName] = FreeName(rows, row, resultFolder, identity, claims);
         claimant.itemValue = kClaimed;
     }
     return claimant;
@@ -109,17 +149,14 @@ void NoteResultSource(const QString& path, const QString& identity) {
     NoteSource(path, identity);
 }
 
-QString ResultName(const QList<ListRow>& rows, int row, const QString& resultFolder) {
+QString ResultName(const QList<ListRow>& rows, int row, const QString& resultFolder,
+                   const QList<ResultClaim>& claims) {
     if (rows.value(row).itemValue == kClaimed) {
         return NameOf(rows[row]);
     }
-    const QString source = SourceOf(rows.value(row));
-    if (const QString own = NameClaimedFor(rows, source, SourceIdentity(source), resultFolder);
-        !own.isEmpty()) {
-        return own;
-    }
-    const QString name = GetFileName(SourceOf(rows.value(row)));
-    return ClaimedNames(rows).contains(name.toCaseFolded()) ? QString() : name;
+    const QString identity = SourceIdentity(SourceOf(rows.value(row)));
+    // The name that a run would take: whatever is there is of the row's own file.
+    return identity.isEmpty() ? QString() : FreeName(rows, row, resultFolder, identity, claims);
 }
 
 void RestoreClaims(QList<ListRow>& rows) {

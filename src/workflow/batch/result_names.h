@@ -3,8 +3,9 @@
 // A row's results are named after its name column. Once a row has claimed a name, which its item value
 // records, the files of that name are its own to replace; no other file is ever written over. Rows of one
 // source share its name, and results that note the source as theirs are its own too, after the list has
-// forgotten them. A source is one file at one path: a recorder names its recordings anew once its card is
-// emptied, so a later recording at the path is another source of that name, even for the row that claimed it.
+// forgotten them. A source is one recording at one path: a recorder names its recordings anew once its card
+// is emptied, so a later recording at the path is another source of that name, even for the row that claimed
+// it.
 
 #include <QList>
 #include <QString>
@@ -17,21 +18,30 @@ constexpr const char* kTextResult = ".txt";
 constexpr const char* kDocResult = ".doc";
 constexpr const char* kSubtitleResult = ".srt";
 
-// The source file at `path` as it is now: the path, its size and the time of its last change.
+// The source file at `path` as it is now: the path, its size, the time of its last change and a digest of its
+// first and last blocks. Empty when it cannot be read.
 QString SourceIdentity(const QString& path);
 
+// What a row claimed its name for since the program started: its results' path without an extension, and its
+// source's identity then. On a drive that keeps no notes, only this tells that the results are the row's.
+struct ResultClaim {
+    QString stem;
+    QString identity;
+};
+
 // The row with a name that no other source's results have, in the queue or in the folder. `identity` is its
-// source's, as the results will be noted.
+// source's, as the results will be noted; with none, the row stays as it is. `claims` go by row.
 ListRow ClaimResultName(const QList<ListRow>& rows, int row, const QString& resultFolder,
-                        const QString& identity);
+                        const QString& identity, const QList<ResultClaim>& claims);
 
 // Whether there are any under `stem`, a path without an extension.
 bool HasResults(const QString& stem);
 // For each result file once it is written.
 void NoteResultSource(const QString& path, const QString& identity);
 
-// The name under which to look for the row's results; empty when what is there belongs to another row.
-QString ResultName(const QList<ListRow>& rows, int row, const QString& resultFolder);
+// The name under which to look for the row's results; empty when what is there is not of its own file.
+QString ResultName(const QList<ListRow>& rows, int row, const QString& resultFolder,
+                   const QList<ResultClaim>& claims);
 
 // For rows read from a file: a finished row owns its name, and nobody one that leads out of the folder.
 void RestoreClaims(QList<ListRow>& rows);
