@@ -51,7 +51,9 @@ TEST_F(WaveInRecorderTest, TwoRecordAtOnceWithoutAGapWhileTheGuiThreadIsBlocked)
     const CaptureStart start = recorder.Start(2, 16, 8000, path);
     ASSERT_TRUE(start.Succeeded());
     EXPECT_EQ(start.message, "成功录音");
-    EXPECT_EQ(start.deviceName, server.MonitorName());
+    const QString monitor = server.MonitorName();
+    ASSERT_FALSE(monitor.isEmpty()) << "the server names no monitor of its sink";
+    EXPECT_EQ(start.deviceName, monitor);
     {
         WaveInRecorder second;
         ASSERT_TRUE(second.Start(1, 16, 44100, run.Path("b.wav")).Succeeded());
