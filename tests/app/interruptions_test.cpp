@@ -140,7 +140,13 @@ TEST(ALogout, EndsTheProgramInGoodOrderAndKeepsTheUnsavedTexts) {
     }));
     program.terminate();
     ASSERT_TRUE(program.waitForFinished(60'000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    // A sanitizer's report ends the program with another code; what it printed says why.
+    EXPECT_TRUE(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0)
+        << (program.exitStatus() == QProcess::CrashExit ? "a crash"
+                                                        : "exit code " + std::to_string(program.exitCode()))
+        << "\nstdout:\n"
+        << program.readAllStandardOutput().constData() << "\nstderr:\n"
+        << program.readAllStandardError().constData();
     EXPECT_EQ(BytesOf(backup), "unsaved words");
 }
 

@@ -1,12 +1,8 @@
 #include "audio/record/wave_in_recorder.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QThread>
 
-#include <csignal>
-
+#include "support/child_process.h"
 #include "support/full_disk.h"
 #include "support/run_directory.h"
 #include "support/sound_server.h"
@@ -51,7 +47,9 @@ TEST_F(WaveInRecorderTest, TwoRecordAtOnceWithoutAGapWhileTheGuiThreadIsBlocked)
     const CaptureStart start = recorder.Start(2, 16, 8000, path);
     ASSERT_TRUE(start.Succeeded());
     EXPECT_EQ(start.message, "成功录音");
-    EXPECT_EQ(start.deviceName, server.MonitorName());
+    const QString monitor = server.MonitorName();
+    ASSERT_FALSE(monitor.isEmpty()) << "the server names no monitor of its sink";
+    EXPECT_EQ(start.deviceName, monitor);
     {
         WaveInRecorder second;
         ASSERT_TRUE(second.Start(1, 16, 44100, run.Path("b.wav")).Succeeded());
@@ -102,20 +100,15 @@ TEST_F(WaveInRecorderTest, AFullDiskIsReportedOnceAndLeavesAValidFile) {
 }
 
 TEST_F(WaveInRecorderTest, ARecordingSurvivesTheDeathOfItsProcess) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        recorder.Start(2, 16, 8000, path);
-        sleep(120);
-        _exit(1);
-    }
+    QProcess child;
+    StartChild(child, BuiltFile("recorder"), {path});
     const auto seconds = [&] { return ReadWavHeader(path).Seconds(); };
-    EXPECT_TRUE(WaitUntil([&] { return seconds() > 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return seconds() > 0 || child.state() == QProcess::NotRunning; }));
+    ASSERT_EQ(child.state(), QProcess::Running) << child.readAllStandardError().constData();
     PlayToTheEnd();
     const double atTheEnd = seconds();
     EXPECT_TRUE(WaitUntil([&] { return seconds() > atTheEnd + 0.5; }));
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    EndChild(child);
 
     EXPECT_EQ(FormatOfFile(path), kStereo8k);
     EXPECT_EQ(PcmBytes(TrimSilence(SamplesOfFile(path))), PcmBytes(signal));
