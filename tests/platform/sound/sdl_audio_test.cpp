@@ -26,7 +26,9 @@ TEST(SdlAudio, WithoutASoundSystemNothingOpensAndNothingIsPrinted) {
 TEST(SdlAudio, ListsAMonitorAsInputAndLeavesSignalsAlone) {
     const SoundServer server;
     const SdlAudio audio;
-    EXPECT_EQ(audio.DefaultDevice(SoundDirection::Input), server.MonitorName());
+    const QString monitor = server.MonitorName();
+    ASSERT_FALSE(monitor.isEmpty()) << "the server names no monitor of its sink";
+    EXPECT_EQ(audio.DefaultDevice(SoundDirection::Input), monitor);
     EXPECT_EQ(std::signal(SIGTERM, SIG_DFL), SIG_DFL);
 }
 
