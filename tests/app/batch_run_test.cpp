@@ -281,10 +281,15 @@ TEST_F(BatchRunning, OnADriveThatKeepsNoNotesAnUnchangedRowReplacesItsOwnTranscr
     Open();
     DropFiles(Queue(), {source});
     RunToTheEnd();
-    for (int run = 1; run < 3; ++run) {
-        Choose(0, "队列中");
-        RunToTheEnd();
-    }
+    Choose(0, "队列中");
+    RunToTheEnd();
+    // The page reads its list again when it is opened; then the list forgets the row.
+    app.ClickToolbar("录音转文字");
+    app.ClickToolbar("批量转换");
+    app.dialogs.ExpectMessage("您确认清空内容吗");
+    app.ChooseMenuItem("批量操作", "清空列表");
+    DropFiles(Queue(), {source});
+    RunToTheEnd();
     EXPECT_THAT(transcripts(), ElementsAre("REC001.txt C"));
 
     Recording("卡/REC001.wav", 1, 2000);

@@ -100,7 +100,6 @@ void BatchQueue::Reload() {
         row = WithStatus(row, status);
     }
     RestoreClaims(rows);
-    claims_.clear();
     SetRows(rows);
     if (interrupted) {
         Save();
@@ -208,25 +207,17 @@ RowId BatchQueue::FirstQueued() const {
 
 QString BatchQueue::Take(RowId id, const QString& resultFolder, const QString& identity) {
     const int row = IndexOf(id);
-    SetRow(row, ClaimResultName(Rows(), row, resultFolder, identity, Claims()));
+    SetRow(row, ClaimResultName(Rows(), row, resultFolder, identity, claims_));
     SetStatus(id, QueueStatus::kConverting);
     const QString name = CellText(row, QueueColumn::kName);
     if (!identity.isEmpty()) {
-        claims_[id] = {.stem = resultFolder + '/' + name, .identity = identity};
+        claims_.insert(resultFolder + '/' + name, identity);
     }
     return name;
 }
 
 QString BatchQueue::ResultNameOf(int row, const QString& resultFolder) const {
-    return ResultName(Rows(), row, resultFolder, Claims());
-}
-
-QList<ResultClaim> BatchQueue::Claims() const {
-    QList<ResultClaim> claims(RowCount());
-    for (int row = 0; row < RowCount(); ++row) {
-        claims[row] = claims_.value(IdOf(row));
-    }
-    return claims;
+    return ResultName(Rows(), row, resultFolder, claims_);
 }
 
 void BatchQueue::SetStatus(RowId id, const QString& status) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QListWidget>
 #include <QStringList>
 
@@ -37,7 +36,7 @@ public:
     RowId FirstQueued() const;
     // Marks the row as converting, and returns the name of its results. `identity` is its source's now.
     QString Take(RowId id, const QString& resultFolder, const QString& identity);
-    // Empty when the row has none of its own file to show.
+    // Where the row's results are or would go; never another recording's.
     QString ResultNameOf(int row, const QString& resultFolder) const;
     void SetStatus(RowId id, const QString& status);
     void SetRemark(RowId id, const QString& remark);
@@ -62,7 +61,6 @@ private:
     void FillInDetails(int firstRow);
     void MeasureFiles(const QList<Details>& files, const Job& job);
     void ShowDetails(const QList<Details>& files);
-    QList<ResultClaim> Claims() const;
 
     QString file_;
     bool unsaved_ = false;
@@ -71,7 +69,7 @@ private:
     int searches_ = 0;
     ColumnSorter sorter_;
     // Not in pl.ini, whose form stays as it is: known only while the program runs.
-    QHash<RowId, ResultClaim> claims_;
+    ResultClaims claims_;
     Workers workers_;
 };
 

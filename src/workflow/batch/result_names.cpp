@@ -46,10 +46,10 @@ QSet<QString> ClaimedNames(const QList<ListRow>& rows) {
 constexpr std::array kResults{kTextResult, kDocResult, kSubtitleResult};
 
 // True also when there are none. Results noted by their path alone, or not at all, may be of a file that
-// has been replaced since, so they are nobody's; unless the row claimed them for this very file while the
+// has been replaced since, so they are nobody's; unless they were claimed for this very file while the
 // program runs, where the drive keeps no notes.
-bool AreResultsOf(const QString& stem, const QString& identity, const ResultClaim& claim) {
-    const bool claimedForIt = claim.stem == stem && claim.identity == identity;
+bool AreResultsOf(const QString& stem, const QString& identity, const ResultClaims& claims) {
+    const bool claimedForIt = claims.value(stem) == identity;
     return !identity.isEmpty() && std::ranges::all_of(kResults, [&](const char* extension) {
         const QString path = stem + extension;
         if (!QFileInfo(path).isFile()) {
@@ -62,19 +62,16 @@ bool AreResultsOf(const QString& stem, const QString& identity, const ResultClai
 
 // Empty when no row of the source has claimed one whose results are of this very file.
 QString NameClaimedFor(const QList<ListRow>& rows, const QString& source, const QString& identity,
-                       const QString& folder, const QList<ResultClaim>& claims) {
-    for (int row = 0; row < rows.size() && !source.isEmpty(); ++row) {
-        if (rows[row].itemValue == kClaimed && SourceOf(rows[row]) == source &&
-            AreResultsOf(folder + '/' + NameOf(rows[row]), identity, claims.value(row))) {
-            return NameOf(rows[row]);
-        }
-    }
-    return {};
+                       const QString& folder, const ResultClaims& claims) {
+    const auto claimant = std::ranges::find_if(rows, [&](const ListRow& row) {
+        return row.itemValue == kClaimed && SourceOf(row) == source &&
+               AreResultsOf(folder + '/' + NameOf(row), identity, claims);
+    });
+    return claimant == rows.end() || source.isEmpty() ? QString() : NameOf(*claimant);
 }
 
-QString FreeName(const QList<ListRow>& rows, int row, const QString& folder, const QString& identity,
-                 const QList<ResultClaim>& claims) {
-    const ListRow& claimant = rows[row];
+QString FreeName(const QList<ListRow>& rows, const ListRow& claimant, const QString& folder,
+                 const QString& identity, const ResultClaims& claims) {
     if (const QString own = NameClaimedFor(rows, SourceOf(claimant), identity, folder, claims);
         !own.isEmpty()) {
         return own;
@@ -84,7 +81,7 @@ QString FreeName(const QList<ListRow>& rows, int row, const QString& folder, con
     QString name = wanted;
     for (int number = 2;
          claimed.contains(name.toCaseFolded()) ||
-         (HasResults(folder + '/' + name) && !AreResultsOf(folder + '/' + name, identity, claims.value(row)));
+         (HasResults(folder + '/' + name) && !AreResultsOf(folder + '/' + name, identity, claims));
          ++number) {
         name = wanted + '(' + QString::number(number) + ')';
     }
@@ -124,7 +121,7 @@ QString SourceIdentity(const QString& path) {
 }
 
 ListRow ClaimResultName(const QList<ListRow>& rows, int row, const QString& resultFolder,
-                        const QString& identity, const QList<ResultClaim>& claims) {
+                        const QString& identity, const ResultClaims& claims) {
     ListRow claimant = rows[row];
     // A run that cannot read its source does not know which recording it is: the claim stays as it was.
     if (identity.isEmpty()) {
@@ -132,8 +129,8 @@ ListRow ClaimResultName(const QList<ListRow>& rows, int row, const QString& resu
     }
     // The row may have claimed its name for an earlier file at its path.
     if (claimant.itemValue != kClaimed ||
-        !AreResultsOf(resultFolder + '/' + NameOf(claimant), identity, claims.value(row))) {
-        claimant.texts[QueueColumn::kName] = FreeName(rows, row, resultFolder, identity, claims);
+        !AreResultsOf(resultFolder + '/' + NameOf(claimant), identity, claims)) {
+        claimant.texts[QueueColumn::kName] = FreeName(rows, claimant, resultFolder, identity, claims);
         claimant.itemValue = kClaimed;
     }
     return claimant;
@@ -150,13 +147,13 @@ void NoteResultSource(const QString& path, const QString& identity) {
 }
 
 QString ResultName(const QList<ListRow>& rows, int row, const QString& resultFolder,
-                   const QList<ResultClaim>& claims) {
+                   const ResultClaims& claims) {
     if (rows.value(row).itemValue == kClaimed) {
         return NameOf(rows[row]);
     }
     const QString identity = SourceIdentity(SourceOf(rows.value(row)));
     // The name that a run would take: whatever is there is of the row's own file.
-    return identity.isEmpty() ? QString() : FreeName(rows, row, resultFolder, identity, claims);
+    return identity.isEmpty() ? QString() : FreeName(rows, rows[row], resultFolder, identity, claims);
 }
 
 void RestoreClaims(QList<ListRow>& rows) {

@@ -7,6 +7,7 @@
 // is emptied, so a later recording at the path is another source of that name, even for the row that claimed
 // it.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -22,26 +23,24 @@ constexpr const char* kSubtitleResult = ".srt";
 // first and last blocks. Empty when it cannot be read.
 QString SourceIdentity(const QString& path);
 
-// What a row claimed its name for since the program started: its results' path without an extension, and its
-// source's identity then. On a drive that keeps no notes, only this tells that the results are the row's.
-struct ResultClaim {
-    QString stem;
-    QString identity;
-};
+// The results' paths without an extension that rows claimed while the program runs, each with the identity of
+// its source then. On a drive that keeps no notes, only this tells whose results are there.
+using ResultClaims = QHash<QString, QString>;
 
 // The row with a name that no other source's results have, in the queue or in the folder. `identity` is its
-// source's, as the results will be noted; with none, the row stays as it is. `claims` go by row.
+// source's, as the results will be noted; with none, the row stays as it is.
 ListRow ClaimResultName(const QList<ListRow>& rows, int row, const QString& resultFolder,
-                        const QString& identity, const QList<ResultClaim>& claims);
+                        const QString& identity, const ResultClaims& claims);
 
 // Whether there are any under `stem`, a path without an extension.
 bool HasResults(const QString& stem);
 // For each result file once it is written.
 void NoteResultSource(const QString& path, const QString& identity);
 
-// The name under which to look for the row's results; empty when what is there is not of its own file.
+// The name under which to look for the row's results, which holds no other recording's; empty when a run of
+// the row's source would not know which recording it is.
 QString ResultName(const QList<ListRow>& rows, int row, const QString& resultFolder,
-                   const QList<ResultClaim>& claims);
+                   const ResultClaims& claims);
 
 // For rows read from a file: a finished row owns its name, and nobody one that leads out of the folder.
 void RestoreClaims(QList<ListRow>& rows);
