@@ -221,16 +221,30 @@ TEST_F(BatchRunning, ALaterRecordingAtTheSamePathIsAnotherSourceHoweverTheListMe
     }
 }
 
-TEST_F(BatchRunning, AResultNotedWithItsSourcesPathAloneIsNeverReplaced) {
+// Such notes cannot tell two recordings of one size and one stamp apart.
+TEST_F(BatchRunning, AResultNotedWithItsSourcesPathAloneOrWithItsSizeAndStampIsNeverReplaced) {
     HearLetters();
     const QString source = Recording("卡/REC001.wav");
-    const QString old = app.folder.Write("转换后的文件/REC001.txt", "last week");
-    ASSERT_TRUE(NoteSource(old, source));
+    const QFileInfo file(source);
+    const QStringList notes{
+        source,
+        QStringList{source, QString::number(file.size()),
+                    QString::number(file.lastModified().toMSecsSinceEpoch())}
+            .join(QChar::Null),
+    };
     Open();
-    DropFiles(Queue(), {source});
-    RunToTheEnd();
-    EXPECT_EQ(Result("REC001.txt"), "last week");
-    EXPECT_EQ(Result("REC001(2).txt"), "A");
+    for (const QString& note : notes) {
+        SCOPED_TRACE(note.count(QChar::Null));
+        const QString old = app.folder.Write("转换后的文件/REC001.txt", "last week");
+        ASSERT_TRUE(NoteSource(old, note));
+        DropFiles(Queue(), {source});
+        RunToTheEnd();
+        EXPECT_EQ(Result("REC001.txt"), "last week");
+        EXPECT_EQ(Result("REC001(2).txt"), QString(QChar(char16_t('A' + cloud.Recognitions().size() - 1))));
+        app.dialogs.ExpectMessage("您确认清空内容吗");
+        app.ChooseMenuItem("批量操作", "清空列表");
+        QFile::remove(Output("REC001(2).txt"));
+    }
 }
 
 // The card is out for one run, and back as it was after a restart.
