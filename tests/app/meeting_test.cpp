@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/files.h"
+#include "core/guarded.h"
 #include "support/full_disk.h"
 #include "toolkit/timer.h"
 #include "workflow/live/record_timers.h"
@@ -52,13 +53,18 @@ struct MeetingTest : testing::Test, Meeting {
         return 1 + int(std::ranges::find(paths, request.audio, BytesOf) - paths.begin());
     }
 
-    void RecordUniqueSound() {
+    // Until the recording that starts next can hear nothing else.
+    void PlayUniqueSound() {
         microphone.Listen();
         Samples noise(16'000 * 60);
         std::ranges::generate(noise,
                               [seed = 1U]() mutable { return qint16((seed = seed * 1664525 + 7) >> 16); });
         microphone.Play(noise);
         ASSERT_TRUE(WaitUntil([&] { return Peak(microphone.Heard()) > 0; }));
+    }
+
+    void RecordUniqueSound() {
+        ASSERT_NO_FATAL_FAILURE(PlayUniqueSound());
         Record();
     }
 
@@ -136,14 +142,20 @@ TEST_F(MeetingTest, RowsKeepTheirOrderAndSpeakerBehindASlowFirstReply) {
 }
 
 TEST_F(MeetingTest, AStuckServiceHoldsFewRequestsAndItsLateResultsStayWithTheirOwnRecording) {
-    // The newer recording hears once and then waits, so that nothing of its own changes the title.
+    // The newer recording hears its first segment and then waits, so that nothing of its own changes the
+    // title. Its requests race each other, so that segment is known by its sound, which no other shares.
     const auto newer = std::make_shared<Gate>();
-    cloud.OnRecognition([this, newer](const RecognitionRequest& request) -> CloudServices::Answer {
+    const auto older = std::make_shared<Guarded<QStringList>>();
+    cloud.OnRecognition([this, newer, older](const RecognitionRequest& request) -> CloudServices::Answer {
         if (request.engine == CloudEngine::Unisound) {
             gate.Wait(request.closing);
             return request.index == 0 ? std::nullopt : std::optional<QString>("旧");
         }
-        if (std::ranges::count(cloud.Recognitions(), CloudEngine::Baidu, &RecognitionRequest::engine) > 1) {
+        const QStringList olderSegments = older->Get();
+        const QStringList segments = SegmentsIn(app.folder.Path("Temp"));
+        const auto firstOfNewer = std::ranges::find_if(
+            segments, [&](const QString& path) { return !olderSegments.contains(path); });
+        if (firstOfNewer == segments.end() || request.audio != BytesOf(*firstOfNewer)) {
             newer->Wait(request.closing);
         }
         return "新";
@@ -154,11 +166,13 @@ TEST_F(MeetingTest, AStuckServiceHoldsFewRequestsAndItsLateResultsStayWithTheirO
     ASSERT_TRUE(AwaitRequests(SegmentQueue::kMostRequests));
     ASSERT_TRUE(WaitUntil([&] { return SegmentsIn(app.folder.Path("Temp")).size() > 15; }));
     Stop();
-    const qsizetype count = SegmentsIn(app.folder.Path("Temp")).size();
+    older->Set(SegmentsIn(app.folder.Path("Temp")));
+    const qsizetype count = older->Get().size();
     EXPECT_EQ(cloud.Recognitions().size(), SegmentQueue::kMostRequests);
 
     QWidget* settings = OpenSettings();
     ChooseItem(Find(settings, "组合框1"), "百度语音");
+    ASSERT_NO_FATAL_FAILURE(PlayUniqueSound());
     Launch(settings);
     ASSERT_TRUE(AwaitRows(1) && AwaitRequests(SegmentQueue::kMostRequests + 2));
     gate.Open();
