@@ -7,6 +7,11 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 # Designated initialisers leave members at their defaults on purpose.
 add_compile_options(-fPIC -Wall -Wextra -Werror -Wno-missing-field-initializers)
 
+# The paths that the build writes into the binaries (__FILE__ in a failure's message, debug information) are
+# relative to the checkout: an object that ccache made in another checkout then names the files in front of
+# you. Generated sources, precompiled headers among them, stay under build/ there.
+add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # These settings let checkouts in different folders share one cache, precompiled headers included.
