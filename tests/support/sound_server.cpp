@@ -173,6 +173,9 @@ bool SoundServer::StartPipeWire(const QString& sink, const QString& socket) {
     for (const char* name : {"PIPEWIRE_CONFIG_DIR", "WIREPLUMBER_CONFIG_DIR", "XDG_CONFIG_HOME"}) {
         environment.insert(name, config);
     }
+    // Its scripts are the packaged ones alone: by default a script of the same name among the site's or the
+    // user's settings would come first, and one there that links nothing leaves every stream unheard.
+    environment.insert("WIREPLUMBER_DATA_DIR", "/usr/share/wireplumber");
     const QString graph = folder_.filePath("pipewire-0");
     environment.insert("PIPEWIRE_REMOTE", graph);
     for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DBUS_SYSTEM_BUS_ADDRESS"}) {
