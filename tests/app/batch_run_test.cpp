@@ -306,17 +306,24 @@ TEST_F(BatchRunning, OnADriveThatKeepsNoNotesAnUnchangedRowReplacesItsOwnTranscr
     RunToTheEnd();
     EXPECT_THAT(transcripts(), ElementsAre("REC001.txt C"));
 
+    // Another stick in its place, or the text corrected elsewhere: what is there now is not what was written.
+    ASSERT_TRUE(WriteTextFile(stick + "/REC001.txt", "另一份"));
+    Choose(0, "队列中");
+    RunToTheEnd();
+    EXPECT_THAT(transcripts(), ElementsAre("REC001(2).txt D", "REC001.txt 另一份"));
+
     Recording("卡/REC001.wav", 1, 2000);
     Choose(0, "队列中");
     RunToTheEnd();
-    EXPECT_THAT(transcripts(), ElementsAre("REC001(2).txt D", "REC001.txt C"));
+    EXPECT_THAT(transcripts(), ElementsAre("REC001(2).txt D", "REC001(3).txt E", "REC001.txt 另一份"));
 
     // After a restart nothing tells the row's transcript from another recording's: it stays.
     app.Close();
     Open();
     Choose(0, "队列中");
     RunToTheEnd();
-    EXPECT_THAT(transcripts(), ElementsAre("REC001(2).txt D", "REC001(3).txt E", "REC001.txt C"));
+    EXPECT_THAT(transcripts(),
+                ElementsAre("REC001(2).txt D", "REC001(3).txt E", "REC001(4).txt F", "REC001.txt 另一份"));
 }
 
 // The hits of a source stay listed while it is cut again, another way or after it changed.

@@ -147,10 +147,11 @@ bool BatchFileJob::WriteResults() const {
     if (!CreateFolder(file_.folders.resultTextFolder)) {
         return false;
     }
-    const auto write = [this](const QString& path, const QString& text) {
+    UnnotedResults unnoted;
+    const auto write = [&](const QString& path, const QString& text) {
         const bool written = WriteTextFile(path, text);
-        if (written) {
-            NoteResultSource(path, file_.identity);
+        if (written && !NoteResultSource(path, file_.identity)) {
+            unnoted.insert(path, UnnotedResultOf(path, file_.identity));
         }
         return written;
     };
@@ -158,6 +159,9 @@ bool BatchFileJob::WriteResults() const {
     const bool text = write(stem + (file_.writeDoc ? kDocResult : kTextResult), file_.indent + batchText_);
     const bool subtitles = file_.subtitleSeconds == 0 ||
                            write(stem + kSubtitleResult, ClockedSubtitles(texts_, file_.subtitleSeconds));
+    if (!unnoted.isEmpty()) {
+        needs_.onResultsUnnoted(unnoted);
+    }
     return text && subtitles;
 }
 

@@ -9,6 +9,7 @@
 #include "audio/convert/converter.h"
 #include "audio/wav/wav_splitter.h"
 #include "core/output_folders.h"
+#include "workflow/batch/result_names.h"
 #include "workflow/engine/engine_choice.h"
 #include "workflow/engine/recognizer.h"
 
@@ -59,6 +60,8 @@ public:
         std::function<void(const BatchPiece&)> onPiece;
         // Before the source's piece folders are replaced, with their paths.
         std::function<void(const QStringList&)> onPiecesReplaced;
+        // With the results just written that their drive took no note on.
+        std::function<void(const UnnotedResults&)> onResultsUnnoted;
         std::stop_token abort;
     };
 

@@ -207,17 +207,17 @@ RowId BatchQueue::FirstQueued() const {
 
 QString BatchQueue::Take(RowId id, const QString& resultFolder, const QString& identity) {
     const int row = IndexOf(id);
-    SetRow(row, ClaimResultName(Rows(), row, resultFolder, identity, claims_));
+    SetRow(row, ClaimResultName(Rows(), row, resultFolder, identity, unnoted_));
     SetStatus(id, QueueStatus::kConverting);
-    const QString name = CellText(row, QueueColumn::kName);
-    if (!identity.isEmpty()) {
-        claims_.insert(resultFolder + '/' + name, identity);
-    }
-    return name;
+    return CellText(row, QueueColumn::kName);
 }
 
 QString BatchQueue::ResultNameOf(int row, const QString& resultFolder) const {
-    return ResultName(Rows(), row, resultFolder, claims_);
+    return ResultName(Rows(), row, resultFolder, unnoted_);
+}
+
+void BatchQueue::RememberUnnotedResults(const UnnotedResults& results) {
+    unnoted_.insert(results);
 }
 
 void BatchQueue::SetStatus(RowId id, const QString& status) {

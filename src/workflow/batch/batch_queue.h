@@ -38,6 +38,8 @@ public:
     QString Take(RowId id, const QString& resultFolder, const QString& identity);
     // Where the row's results are or would go; never another recording's.
     QString ResultNameOf(int row, const QString& resultFolder) const;
+    // Results on a drive that keeps no notes: the queue knows them while the program runs.
+    void RememberUnnotedResults(const UnnotedResults& results);
     void SetStatus(RowId id, const QString& status);
     void SetRemark(RowId id, const QString& remark);
 
@@ -69,7 +71,7 @@ private:
     int searches_ = 0;
     ColumnSorter sorter_;
     // Not in pl.ini, whose form stays as it is: known only while the program runs.
-    ResultClaims claims_;
+    UnnotedResults unnoted_;
     Workers workers_;
 };
 

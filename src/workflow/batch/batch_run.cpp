@@ -119,6 +119,9 @@ void BatchRun::ConvertQueueThread(const BatchFile& file, const Job& job) {
     const auto onPiecesReplaced = [&](const QStringList& folders) {
         job.Post([this, folders] { emit PiecesReplaced(folders); });
     };
+    const auto onResultsUnnoted = [&](const UnnotedResults& results) {
+        job.Post([this, results] { needs_.queue.RememberUnnotedResults(results); });
+    };
     const BatchOutcome outcome = BatchFileJob(file, {.converter = needs_.converter,
                                                      .recognizer = needs_.recognizer,
                                                      .engineChoice = needs_.engineChoice,
@@ -126,6 +129,7 @@ void BatchRun::ConvertQueueThread(const BatchFile& file, const Job& job) {
                                                      .onConverted = onConverted,
                                                      .onPiece = onPiece,
                                                      .onPiecesReplaced = onPiecesReplaced,
+                                                     .onResultsUnnoted = onResultsUnnoted,
                                                      .abort = job.AbortToken()})
                                      .Run();
     // Before the rest, so that a crash during it does not send the file again.

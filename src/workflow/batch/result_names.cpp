@@ -46,33 +46,35 @@ QSet<QString> ClaimedNames(const QList<ListRow>& rows) {
 constexpr std::array kResults{kTextResult, kDocResult, kSubtitleResult};
 
 // True also when there are none. Results noted by their path alone, or not at all, may be of a file that
-// has been replaced since, so they are nobody's; unless they were claimed for this very file while the
-// program runs, where the drive keeps no notes.
-bool AreResultsOf(const QString& stem, const QString& identity, const ResultClaims& claims) {
-    const bool claimedForIt = claims.value(stem) == identity;
+// has been replaced since, so they are nobody's; unless this program wrote them for this very file, on a
+// drive that keeps no notes, and they are as it left them.
+bool AreResultsOf(const QString& stem, const QString& identity, const UnnotedResults& unnoted) {
     return !identity.isEmpty() && std::ranges::all_of(kResults, [&](const char* extension) {
         const QString path = stem + extension;
         if (!QFileInfo(path).isFile()) {
             return true;
         }
         const QString noted = NotedSource(path);
-        return noted == identity || (noted.isEmpty() && claimedForIt);
+        const UnnotedResult written = unnoted.value(path);
+        const UnnotedResult now = UnnotedResultOf(path, identity);
+        return noted == identity || (noted.isEmpty() && written.identity == identity &&
+                                     written.size == now.size && written.modified == now.modified);
     });
 }
 
 // Empty when no row of the source has claimed one whose results are of this very file.
 QString NameClaimedFor(const QList<ListRow>& rows, const QString& source, const QString& identity,
-                       const QString& folder, const ResultClaims& claims) {
+                       const QString& folder, const UnnotedResults& unnoted) {
     const auto claimant = std::ranges::find_if(rows, [&](const ListRow& row) {
         return row.itemValue == kClaimed && SourceOf(row) == source &&
-               AreResultsOf(folder + '/' + NameOf(row), identity, claims);
+               AreResultsOf(folder + '/' + NameOf(row), identity, unnoted);
     });
     return claimant == rows.end() || source.isEmpty() ? QString() : NameOf(*claimant);
 }
 
 QString FreeName(const QList<ListRow>& rows, const ListRow& claimant, const QString& folder,
-                 const QString& identity, const ResultClaims& claims) {
-    if (const QString own = NameClaimedFor(rows, SourceOf(claimant), identity, folder, claims);
+                 const QString& identity, const UnnotedResults& unnoted) {
+    if (const QString own = NameClaimedFor(rows, SourceOf(claimant), identity, folder, unnoted);
         !own.isEmpty()) {
         return own;
     }
@@ -81,7 +83,7 @@ QString FreeName(const QList<ListRow>& rows, const ListRow& claimant, const QStr
     QString name = wanted;
     for (int number = 2;
          claimed.contains(name.toCaseFolded()) ||
-         (HasResults(folder + '/' + name) && !AreResultsOf(folder + '/' + name, identity, claims));
+         (HasResults(folder + '/' + name) && !AreResultsOf(folder + '/' + name, identity, unnoted));
          ++number) {
         name = wanted + '(' + QString::number(number) + ')';
     }
@@ -121,7 +123,7 @@ QString SourceIdentity(const QString& path) {
 }
 
 ListRow ClaimResultName(const QList<ListRow>& rows, int row, const QString& resultFolder,
-                        const QString& identity, const ResultClaims& claims) {
+                        const QString& identity, const UnnotedResults& unnoted) {
     ListRow claimant = rows[row];
     // A run that cannot read its source does not know which recording it is: the claim stays as it was.
     if (identity.isEmpty()) {
@@ -129,8 +131,8 @@ ListRow ClaimResultName(const QList<ListRow>& rows, int row, const QString& resu
     }
     // The row may have claimed its name for an earlier file at its path.
     if (claimant.itemValue != kClaimed ||
-        !AreResultsOf(resultFolder + '/' + NameOf(claimant), identity, claims)) {
-        claimant.texts[QueueColumn::kName] = FreeName(rows, claimant, resultFolder, identity, claims);
+        !AreResultsOf(resultFolder + '/' + NameOf(claimant), identity, unnoted)) {
+        claimant.texts[QueueColumn::kName] = FreeName(rows, claimant, resultFolder, identity, unnoted);
         claimant.itemValue = kClaimed;
     }
     return claimant;
@@ -141,19 +143,23 @@ bool HasResults(const QString& stem) {
                                [&](const char* extension) { return QFileInfo(stem + extension).isFile(); });
 }
 
-void NoteResultSource(const QString& path, const QString& identity) {
-    // Where it cannot be noted, the source's next results take a name of their own instead.
-    NoteSource(path, identity);
+bool NoteResultSource(const QString& path, const QString& identity) {
+    return NoteSource(path, identity);
+}
+
+UnnotedResult UnnotedResultOf(const QString& path, const QString& identity) {
+    const QFileInfo file(path);
+    return {.identity = identity, .size = file.size(), .modified = file.lastModified().toMSecsSinceEpoch()};
 }
 
 QString ResultName(const QList<ListRow>& rows, int row, const QString& resultFolder,
-                   const ResultClaims& claims) {
+                   const UnnotedResults& unnoted) {
     if (rows.value(row).itemValue == kClaimed) {
         return NameOf(rows[row]);
     }
     const QString identity = SourceIdentity(SourceOf(rows.value(row)));
     // The name that a run would take: whatever is there is of the row's own file.
-    return identity.isEmpty() ? QString() : FreeName(rows, rows[row], resultFolder, identity, claims);
+    return identity.isEmpty() ? QString() : FreeName(rows, rows[row], resultFolder, identity, unnoted);
 }
 
 void RestoreClaims(QList<ListRow>& rows) {
